@@ -1,0 +1,18 @@
+#pragma once
+// The app's artwork: looks of every item kind, screen layouts and the Arabic
+// wording of the dialogs. Pure data; the painter draws it.
+#include "platform/look.h"
+
+namespace artwork {
+
+void add_common_looks(plat::LookBook& book);
+void add_home_looks(plat::LookBook& book);
+void add_exam_looks(plat::LookBook& book);
+
+inline void add_all_looks(plat::LookBook& book) {
+    add_common_looks(book);
+    add_home_looks(book);
+    add_exam_looks(book);
+}
+
+} // namespace artwork

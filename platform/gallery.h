@@ -1,0 +1,69 @@
+#pragma once
+// The photo gallery. The app hands a picture to a PhotoGallery; a backend stores
+// it (a folder on the desktop, a list in tests) and reports back from any thread.
+// Success arrives as a completion event on the loop thread; failure only reaches
+// the trace.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/loop.h"
+#include "platform/system.h"
+
+namespace plat {
+
+class GalleryBackend {
+public:
+    using Done = std::function<void(bool ok, std::string error)>;
+    virtual ~GalleryBackend() = default;
+    // Stores the picture; calls `done` exactly once, from any thread.
+    virtual void store(Bitmap picture, Done done) = 0;
+    // Blocks until every picture handed over has been stored or has failed.
+    virtual void flush() {}
+};
+
+class PhotoGallery {
+public:
+    PhotoGallery(EventLoop& loop, System& system, GalleryBackend& backend)
+        : m_loop(loop), m_system(system), m_backend(backend), m_alive(std::make_shared<int>(0)) {}
+    ~PhotoGallery() { m_alive.reset(); }
+
+    void add(Bitmap picture);
+    void wire_complete(std::string_view name, std::function<void()> fn);
+    void unwire_complete(std::string_view name);
+    bool wired(std::string_view name) const;
+
+private:
+    void completed();
+
+    EventLoop& m_loop;
+    System& m_system;
+    GalleryBackend& m_backend;
+    std::shared_ptr<int> m_alive;
+    std::vector<std::pair<std::string, std::function<void()>>> m_on_complete;
+};
+
+// Keeps the pictures in memory; a test decides when each completes or fails.
+class HeadlessGallery : public GalleryBackend {
+public:
+    struct Entry {
+        Bitmap picture;
+        Done done;
+        enum class State { Pending, Stored, Failed } state = State::Pending;
+    };
+    void store(Bitmap picture, Done done) override;
+    std::size_t count() const { return m_entries.size(); }
+    const Entry& entry(std::size_t i) const { return m_entries.at(i); }
+    void complete(std::size_t i);
+    void fail(std::size_t i, std::string why = "refused");
+    // When set, every picture completes at once.
+    bool auto_complete = false;
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+} // namespace plat

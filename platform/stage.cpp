@@ -1,0 +1,280 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+
+namespace plat {
+
+Stage::Stage(EventLoop& loop, System& system) : m_loop(loop), m_system(system) {
+    m_loop.set_event_wrapper([this](const EventLoop::Callback& cb) { run_event(cb); });
+    m_loop.set_frame_handler([this] { display_frame(); });
+}
+
+Stage::~Stage() {
+    m_loop.set_event_wrapper({});
+    m_loop.set_frame_handler({});
+}
+
+void Stage::set_root(ItemPtr root) {
+    if (m_root) {
+        m_root->discard_subtree();
+        defer_discard(m_root);
+    }
+    m_root = std::move(root);
+    touch();
+    if (m_depth == 0) finish_event();
+}
+
+void Stage::run_event(const std::function<void()>& fn) {
+    ++m_depth;
+    fn();
+    --m_depth;
+    if (m_depth == 0) finish_event();
+}
+
+void Stage::finish_event() {
+    // Items discarded during the event die here, after every handler has returned.
+    while (!m_graveyard.empty()) {
+        std::vector<ItemPtr> dead;
+        dead.swap(m_graveyard);
+        dead.clear();
+    }
+}
+
+namespace {
+Item* hit_in(Item* item, double x, double y) {
+    if (!item->visible() || !item->pointer_enabled() || !item->def().hit) return nullptr;
+    const auto& kids = item->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Item* c = it->get();
+        const double sx = c->scale() * c->scale_x(), sy = c->scale();
+        if (sx == 0 || sy == 0) continue;
+        const double cx = c->width() / 2, cy = c->height() / 2;
+        const double lx = (x - c->x() - cx) / sx + cx;
+        const double ly = (y - c->y() - cy) / sy + cy;
+        if (Item* h = hit_in(c, lx, ly)) return h;
+    }
+    if (item->parent() && item->width() > 0 && item->height() > 0 && x >= 0 && y >= 0 &&
+        x < item->width() && y < item->height() && !item->def().look.empty())
+        return item;
+    return nullptr;
+}
+} // namespace
+
+Item* Stage::hit_test(double x, double y) const {
+    if (!m_root) return nullptr;
+    return hit_in(m_root.get(), x, y);
+}
+
+Item* Stage::tap_target(double x, double y) const {
+    Item* hit = hit_test(x, y);
+    for (Item* i = hit; i; i = i->parent())
+        if (i->wired_count(Event::Tap) > 0) return i;
+    return hit;
+}
+
+void Stage::pointer_down(double x, double y) {
+    run_event([&] {
+        Item* hit = hit_test(x, y);
+        m_pressed = hit ? hit->weak_from_this() : std::weak_ptr<Item>{};
+        Item* field = nullptr;
+        for (Item* i = hit; i; i = i->parent())
+            if (i->editable()) {
+                field = i;
+                break;
+            }
+        m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{};
+    });
+}
+
+bool Stage::deliver_tap(Item* target) {
+    bool ran = false;
+    ItemPtr hold = target->shared_from_this();
+    // Bubble from the item hit up to the root, as long as the items stay on display.
+    std::vector<std::weak_ptr<Item>> chain;
+    for (Item* i = target; i; i = i->parent()) chain.push_back(i->weak_from_this());
+    for (auto& w : chain) {
+        ItemPtr i = w.lock();
+        if (!i || !i->on_display()) break;
+        EventInfo ev;
+        ev.type = Event::Tap;
+        ev.target = target;
+        ran = i->dispatch(ev) || ran;
+    }
+    return ran;
+}
+
+void Stage::pointer_up(double x, double y) {
+    run_event([&] {
+        ItemPtr pressed = m_pressed.lock();
+        m_pressed.reset();
+        m_last_tap_handled = false;
+        Item* hit = hit_test(x, y);
+        if (!pressed || !hit || !pressed->on_display()) return;
+        // A tap is a press and a release on the same item (or inside it).
+        bool same = false;
+        for (Item* i = hit; i; i = i->parent())
+            if (i == pressed.get()) same = true;
+        if (!same) return;
+        m_last_tap_handled = deliver_tap(pressed.get());
+    });
+}
+
+void Stage::update_hover(Item* now_over) {
+    std::vector<std::weak_ptr<Item>> chain;
+    for (Item* i = now_over; i; i = i->parent()) chain.push_back(i->weak_from_this());
+    auto contains = [](const std::vector<std::weak_ptr<Item>>& v, const ItemPtr& p) {
+        return std::any_of(v.begin(), v.end(), [&](const std::weak_ptr<Item>& w) { return w.lock() == p; });
+    };
+    auto old = m_hover_chain;
+    m_hover_chain = chain;
+    for (auto& w : old) {
+        ItemPtr i = w.lock();
+        if (i && i->on_display() && !contains(chain, i)) {
+            EventInfo ev;
+            ev.type = Event::RollOut;
+            ev.target = i.get();
+            i->dispatch(ev);
+        }
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        ItemPtr i = it->lock();
+        if (i && i->on_display() && !contains(old, i)) {
+            EventInfo ev;
+            ev.type = Event::RollOver;
+            ev.target = i.get();
+            i->dispatch(ev);
+        }
+    }
+}
+
+void Stage::pointer_move(double x, double y) {
+    run_event([&] { update_hover(hit_test(x, y)); });
+}
+
+void Stage::pointer_leave() {
+    run_event([&] { update_hover(nullptr); });
+}
+
+void Stage::swipe(int direction) {
+    run_event([&] {
+        if (!m_root) return;
+        EventInfo ev;
+        ev.type = Event::Swipe;
+        ev.target = m_root.get();
+        ev.direction = direction;
+        m_root->dispatch(ev);
+    });
+}
+
+Item* Stage::focused() const {
+    ItemPtr f = m_focus.lock();
+    return f && f->on_display() ? f.get() : nullptr;
+}
+
+void Stage::focus(Item* field) { m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{}; }
+
+void Stage::type_text(std::string_view utf8) {
+    run_event([&] {
+        Item* f = focused();
+        if (!f || !f->editable() || !f->shown_on_screen()) return;
+        auto allowed = filter_input(utf8, f->restriction());
+        if (!allowed || allowed->empty()) return;
+        f->set_text(f->text() + *allowed);
+        EventInfo ev;
+        ev.type = Event::Change;
+        ev.target = f;
+        f->dispatch(ev);
+    });
+}
+
+void Stage::backspace() {
+    run_event([&] {
+        Item* f = focused();
+        if (!f || !f->editable() || f->text().empty() || !f->shown_on_screen()) return;
+        std::string t = f->text();
+        erase_last_code_point(t);
+        f->set_text(std::move(t));
+        EventInfo ev;
+        ev.type = Event::Change;
+        ev.target = f;
+        f->dispatch(ev);
+    });
+}
+
+namespace {
+void collect_playing(Item* item, std::vector<std::weak_ptr<Item>>& out) {
+    if (item->playing() && item->frame_count() > 1) out.push_back(item->weak_from_this());
+    for (const auto& c : item->children()) collect_playing(c.get(), out);
+}
+} // namespace
+
+void Stage::display_frame() {
+    if (!m_root) return;
+    // 1. Playing clips advance one frame, parents before children; clips made
+    //    during this step start moving at the next frame.
+    std::vector<std::weak_ptr<Item>> playing;
+    collect_playing(m_root.get(), playing);
+    for (auto& w : playing) {
+        ItemPtr i = w.lock();
+        if (i && i->on_display() && i->playing()) i->advance();
+    }
+    // 2. Per-frame handlers registered before this frame, in registration order.
+    const std::size_t n = m_frame_handlers.size();
+    for (std::size_t k = 0; k < n && k < m_frame_handlers.size(); ++k) {
+        FrameHandler fh = m_frame_handlers[k];
+        if (!fh.active) continue;
+        ItemPtr i = fh.item.lock();
+        if (!i || !i->on_display()) {
+            m_frame_handlers[k].active = false;
+            continue;
+        }
+        EventInfo ev;
+        ev.type = Event::EnterFrame;
+        ev.target = i.get();
+        ev.current = i.get();
+        fh.handler(ev);
+    }
+    std::erase_if(m_frame_handlers, [](const FrameHandler& f) { return !f.active; });
+    // 3. Tweens.
+    const Micros now = m_loop.now();
+    for (auto& t : m_tweens) {
+        ItemPtr i = t.item.lock();
+        if (!i || !i->on_display()) {
+            t.duration = -1;
+            continue;
+        }
+        const double f = t.duration <= 0 ? 1.0 : static_cast<double>(now - t.start) / static_cast<double>(t.duration);
+        i->set_scale(std::clamp(f, 0.0, 1.0));
+        if (f >= 1.0) t.duration = -1;
+    }
+    std::erase_if(m_tweens, [](const Tween& t) { return t.duration < 0; });
+}
+
+void Stage::add_frame_handler(Item& item, std::string_view name, Handler h) {
+    if (has_frame_handler(item, name)) return;
+    m_frame_handlers.push_back(FrameHandler{item.weak_from_this(), std::string(name), std::move(h), true});
+}
+
+void Stage::remove_frame_handler(Item& item, std::string_view name) {
+    for (auto& f : m_frame_handlers)
+        if (f.active && f.name == name && f.item.lock().get() == &item) f.active = false;
+}
+
+bool Stage::has_frame_handler(const Item& item, std::string_view name) const {
+    return std::any_of(m_frame_handlers.begin(), m_frame_handlers.end(), [&](const FrameHandler& f) {
+        return f.active && f.name == name && f.item.lock().get() == &item;
+    });
+}
+
+void Stage::zoom_in(Item& item, double duration_ms) {
+    std::erase_if(m_tweens, [&](const Tween& t) { return t.item.lock().get() == &item; });
+    item.set_scale(0);
+    m_tweens.push_back(Tween{item.weak_from_this(), m_loop.now(), static_cast<Micros>(duration_ms * 1000)});
+}
+
+bool Stage::zooming(const Item& item) const {
+    return std::any_of(m_tweens.begin(), m_tweens.end(),
+                       [&](const Tween& t) { return t.item.lock().get() == &item; });
+}
+
+} // namespace plat

@@ -1,0 +1,110 @@
+#pragma once
+// The stage: the root of the display tree and the place where input, displayed
+// frames, per-frame handlers and tweens are dispatched. Discarded items are kept
+// until the event that discarded them has finished, so a handler may safely
+// remove the screen that holds its own item.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/item.h"
+#include "platform/loop.h"
+#include "platform/system.h"
+
+namespace plat {
+
+class Stage {
+public:
+    static constexpr double kWidth = 1280;
+    static constexpr double kHeight = 768;
+
+    Stage(EventLoop& loop, System& system);
+    ~Stage();
+
+    EventLoop& loop() { return m_loop; }
+    System& system() { return m_system; }
+
+    void set_root(ItemPtr root);
+    Item* root() const { return m_root.get(); }
+
+    // Runs `fn` as one event: deferred discards are finished when it returns.
+    void run_event(const std::function<void()>& fn);
+
+    // Pointer input in the root's coordinates. A tap is a press and a release
+    // on the same item; hit-testing happens when each event is dispatched.
+    void pointer_down(double x, double y);
+    void pointer_up(double x, double y);
+    void pointer_move(double x, double y);
+    void pointer_leave();
+    // The deepest shown, pointer-enabled item under the point, or null.
+    Item* hit_test(double x, double y) const;
+    // The item a press at the point would land on, walking up to the first that
+    // has a tap handler (or the hit item itself when none has).
+    Item* tap_target(double x, double y) const;
+    // Whether the last tap ran at least one handler.
+    bool last_tap_handled() const { return m_last_tap_handled; }
+
+    // A horizontal swipe over the whole display, +1 or -1.
+    void swipe(int direction);
+
+    // Text input goes to the focused editable field. A press on an editable
+    // field focuses it; a press elsewhere clears the focus.
+    Item* focused() const;
+    void focus(Item* field);
+    void type_text(std::string_view utf8);
+    void backspace();
+
+    // The displayed frame: playing clips advance one frame, per-frame handlers
+    // run in registration order, tweens move on.
+    void display_frame();
+
+    // Per-frame handlers; registering an item and name twice does nothing.
+    void add_frame_handler(Item& item, std::string_view name, Handler h);
+    void remove_frame_handler(Item& item, std::string_view name);
+    bool has_frame_handler(const Item& item, std::string_view name) const;
+
+    // Grows an item from scale 0 to 1, linearly, about its centre. A new zoom of
+    // an item still zooming restarts it.
+    void zoom_in(Item& item, double duration_ms = 100);
+    bool zooming(const Item& item) const;
+
+    // Bumped by every change of something drawn, so a window redraws only when needed.
+    std::uint64_t revision() const { return m_revision; }
+    void touch() { ++m_revision; }
+
+    void defer_discard(ItemPtr item) { m_graveyard.push_back(std::move(item)); }
+
+private:
+    struct FrameHandler {
+        std::weak_ptr<Item> item;
+        std::string name;
+        Handler handler;
+        bool active = true;
+    };
+    struct Tween {
+        std::weak_ptr<Item> item;
+        Micros start;
+        Micros duration;
+    };
+
+    void finish_event();
+    bool deliver_tap(Item* target);
+    void update_hover(Item* now_over);
+
+    EventLoop& m_loop;
+    System& m_system;
+    ItemPtr m_root;
+    int m_depth = 0;
+    std::vector<ItemPtr> m_graveyard;
+    std::vector<FrameHandler> m_frame_handlers;
+    std::vector<Tween> m_tweens;
+    std::weak_ptr<Item> m_pressed;
+    std::vector<std::weak_ptr<Item>> m_hover_chain;
+    std::weak_ptr<Item> m_focus;
+    bool m_last_tap_handled = false;
+    std::uint64_t m_revision = 0;
+};
+
+} // namespace plat
