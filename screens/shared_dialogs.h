@@ -1,0 +1,13 @@
+#pragma once
+// The dialogs that every exam screen shares and the home screen also carries
+// (hidden there): EexamMsg (qYes, qNo), homeMsg (quite_Yes, quite_No) and
+// WrongMsg (BtnWrong).
+#include <vector>
+
+#include "platform/item.h"
+
+namespace app {
+
+std::vector<plat::ItemDef> shared_exam_dialogs();
+
+} // namespace app
