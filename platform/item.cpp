@@ -248,7 +248,8 @@ void Item::discard_subtree() {
 void Item::to_root(double& x, double& y) const {
     for (const Item* i = this; i && i->m_parent; i = i->m_parent) {
         const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2;
-        x = i->m_x + cx + (x - cx) * i->m_scale * i->m_scale_x;
+        // The horizontal scale stretches from the left edge; the zoom grows about the centre.
+        x = i->m_x + cx + (x * i->m_scale_x - cx) * i->m_scale;
         y = i->m_y + cy + (y - cy) * i->m_scale;
     }
 }
@@ -258,11 +259,10 @@ bool Item::from_root(double& x, double& y) const {
     for (const Item* i = this; i && i->m_parent; i = i->m_parent) chain.push_back(i);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Item* i = *it;
-        const double sx = i->m_scale * i->m_scale_x, sy = i->m_scale;
-        if (sx == 0 || sy == 0) return false;
+        if (i->m_scale == 0 || i->m_scale_x == 0) return false;
         const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2;
-        x = (x - i->m_x - cx) / sx + cx;
-        y = (y - i->m_y - cy) / sy + cy;
+        x = ((x - i->m_x - cx) / i->m_scale + cx) / i->m_scale_x;
+        y = (y - i->m_y - cy) / i->m_scale + cy;
     }
     return true;
 }

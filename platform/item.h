@@ -157,6 +157,14 @@ public:
     // An interval that ends when this item leaves the display.
     TimerId set_interval(int period_ms, std::function<void()> cb);
 
+    // Fields of this one instance that the clip's own scripts keep (a clip
+    // class's instance variables); they live and die with the item.
+    template <class T> T& fields() {
+        if (!m_fields) m_fields = std::make_shared<T>();
+        return *static_cast<T*>(m_fields.get());
+    }
+    template <class T> T* fields_if() const { return static_cast<T*>(m_fields.get()); }
+
     // Transform between this item's own coordinates and the root's.
     void to_root(double& x, double& y) const;
     bool from_root(double& x, double& y) const;
@@ -182,6 +190,7 @@ private:
     std::vector<ItemPtr> m_children;
     std::vector<Wiring> m_wiring;
     std::shared_ptr<int> m_life;
+    std::shared_ptr<void> m_fields;
     bool m_on_display = true;
 
     bool m_visible;

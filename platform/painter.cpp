@@ -68,8 +68,9 @@ struct Painter::Impl {
         const double w = item.width(), h = item.height();
         if (!is_root) {
             cairo_translate(cr, item.x() + w / 2, item.y() + h / 2);
-            cairo_scale(cr, item.scale() * item.scale_x(), item.scale());
+            cairo_scale(cr, item.scale(), item.scale());
             cairo_translate(cr, -w / 2, -h / 2);
+            cairo_scale(cr, item.scale_x(), 1);
         }
         const bool group = item.alpha() < 1;
         if (group) cairo_push_group(cr);

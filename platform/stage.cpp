@@ -46,11 +46,10 @@ Item* hit_in(Item* item, double x, double y) {
     const auto& kids = item->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Item* c = it->get();
-        const double sx = c->scale() * c->scale_x(), sy = c->scale();
-        if (sx == 0 || sy == 0) continue;
+        if (c->scale() == 0 || c->scale_x() == 0) continue;
         const double cx = c->width() / 2, cy = c->height() / 2;
-        const double lx = (x - c->x() - cx) / sx + cx;
-        const double ly = (y - c->y() - cy) / sy + cy;
+        const double lx = ((x - c->x() - cx) / c->scale() + cx) / c->scale_x();
+        const double ly = (y - c->y() - cy) / c->scale() + cy;
         if (Item* h = hit_in(c, lx, ly)) return h;
     }
     if (item->parent() && item->width() > 0 && item->height() > 0 && x >= 0 && y >= 0 &&
