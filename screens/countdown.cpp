@@ -1,15 +1,141 @@
 #include "screens/countdown.h"
 
+#include "artwork/alert_sounds.h"
 #include "shell/app_root.h"
 
 namespace app {
 
-plat::ItemDef countdown_item(AppRoot&, std::string instance_name) {
+namespace {
+
+constexpr int kTotalSeconds = 30 * 60;
+constexpr int kWarningSecondsLeft = 3 * 60 + 1; // the tick that shows 03:01
+constexpr std::int32_t kMaxHP = 1800000;
+constexpr std::int32_t kHPPerFrame = 41;
+constexpr plat::Rect kPlace{850, 20, 300, 60};
+
+// The instance fields of one countdown clip.
+struct CountdownFields {
+    plat::TimerId timerInterval = 0;
+    std::int32_t maxHP = 0;
+    std::int32_t currentHP = 0;
+    double percentHP = 0;
+    plat::Micros started_at = 0;
+};
+
+void updateHealthBar(plat::Item& clip, CountdownFields& f) {
+    f.percentHP = static_cast<double>(f.currentHP) / static_cast<double>(f.maxHP);
+    if (plat::Item* bar = clip.child("bar_mc")) bar->set_scale_x(f.percentHP);
+}
+
+void Finshed(plat::Item& clip) { clip.unwire(plat::Event::EnterFrame, "onEnterFrame"); }
+
+void play_from_frame_2(AppRoot& app, std::string_view name) {
+    if (plat::Item* clip = app.item(name)) {
+        clip->set_visible(true);
+        // From frame 1 first, so playing "from frame 2" is an arrival even when the
+        // clip already stood there.
+        clip->goto_and_stop(1);
+        clip->goto_and_play(2);
+    }
+}
+
+void countDown(AppRoot& app, plat::Item& clip) {
+    auto& f = clip.fields<CountdownFields>();
+    // The tick number follows the loop's clock, so a late callback never shifts the time shown.
+    const auto elapsed = app.runtime().loop.now() - f.started_at;
+    const int tick = static_cast<int>((elapsed + 500000) / 1000000);
+    const CountdownReading r = countdown_reading(tick);
+    app.state.dispMins = static_cast<double>(r.minutes);
+    app.state.dispSecs = static_cast<double>(r.seconds);
+    if (r.warning) play_from_frame_2(app, "SoundWrong");
+    if (plat::Item* display = clip.child("timerDisplay")) display->set_text(r.text);
+    if (r.time_up) {
+        app.runtime().loop.cancel(f.timerInterval);
+        play_from_frame_2(app, "WrongMsg");
+        play_from_frame_2(app, "endTimes");
+        Finshed(clip);
+    }
+}
+
+void onEnterFrame(plat::Item& clip) {
+    auto& f = clip.fields<CountdownFields>();
+    if (f.currentHP <= 0) f.currentHP = 0;
+    updateHealthBar(clip, f);
+    f.currentHP -= kHPPerFrame;
+}
+
+void startCountdown(AppRoot& app, plat::Item& clip) {
+    if (plat::Item* display = clip.child("timerDisplay")) display->set_text("30:00");
+    app.state.dispSecs = 60.0;
+    app.state.dispMins = 30.0;
+    auto& f = clip.fields<CountdownFields>();
+    f.started_at = app.runtime().loop.now();
+    plat::Item* self = &clip; // the interval dies with the clip
+    f.timerInterval = clip.set_interval(1000, [&app, self] { countDown(app, *self); });
+    f.maxHP = kMaxHP;
+    f.currentHP = f.maxHP;
+    f.percentHP = static_cast<double>(f.currentHP) / static_cast<double>(f.maxHP);
+    clip.wire(plat::Event::EnterFrame, "onEnterFrame", [self](const plat::EventInfo&) { onEnterFrame(*self); });
+}
+
+// An alert clip: frame 2 sounds the alert, the last frame rests back on frame 1.
+plat::ItemDef alert_clip(AppRoot& app, const char* name, std::shared_ptr<const plat::SoundAsset> (*asset)()) {
+    auto def = std::make_shared<plat::ClipDef>();
+    def->class_name = name;
+    def->frame_count = 12;
+    def->scripts[2] = [&app, asset](plat::Item&) { app.runtime().mixer.play(asset(), 0, 1); };
+    def->scripts[12] = [](plat::Item& c) { c.goto_and_stop(1); };
     plat::ItemDef d;
-    d.name = std::move(instance_name);
+    d.name = name;
+    d.clip = def;
     return d;
 }
 
-void stop_countdown(AppRoot&, plat::Item&) {}
+} // namespace
+
+std::string prepend_zero(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+
+CountdownReading countdown_reading(int tick) {
+    CountdownReading r;
+    if (tick <= 0) return r;
+    const int left = tick >= kTotalSeconds ? 0 : kTotalSeconds - tick;
+    r.minutes = left / 60;
+    r.seconds = left % 60;
+    r.text = prepend_zero(r.minutes) + ":" + prepend_zero(r.seconds);
+    r.warning = left == kWarningSecondsLeft;
+    r.time_up = left == 0;
+    return r;
+}
+
+plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
+    auto def = std::make_shared<plat::ClipDef>();
+    def->class_name = "Timers_315";
+    def->frame_count = 1;
+    def->scripts[1] = [&app](plat::Item& clip) { startCountdown(app, clip); };
+    def->children.push_back(plat::ItemDef{.name = "bar_track", .look = "countdown_track",
+                                          .box = {0, 46, kPlace.w, 10}, .hit = false});
+    def->children.push_back(plat::ItemDef{.name = "bar_mc", .look = "countdown_bar",
+                                          .box = {0, 46, kPlace.w, 10}, .hit = false});
+    def->children.push_back(plat::ItemDef{.name = "timerDisplay", .look = "countdown_text",
+                                          .box = {0, 0, kPlace.w, 42}, .hit = false, .text_field = true,
+                                          .text = "30:00"});
+    plat::ItemDef d;
+    d.name = std::move(instance_name);
+    d.look = "countdown_panel";
+    d.box = kPlace;
+    d.hit = false;
+    d.clip = def;
+    return d;
+}
+
+std::vector<plat::ItemDef> countdown_alert_clips(AppRoot& app) {
+    return {alert_clip(app, "SoundWrong", &artwork::warning_sound),
+            alert_clip(app, "endTimes", &artwork::time_up_sound)};
+}
+
+void stop_countdown(AppRoot& app, plat::Item& clip) {
+    if (auto* f = clip.fields_if<CountdownFields>()) app.runtime().loop.cancel(f->timerInterval);
+    Finshed(clip);
+}
 
 } // namespace app

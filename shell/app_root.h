@@ -31,7 +31,10 @@ public:
     plat::Runtime& runtime() { return m_rt; }
     plat::Item& root() { return *m_root; }
     // An item by path on the screen now shown, or nullptr.
-    plat::Item* item(std::string_view path) { return m_root ? m_root->find(path) : nullptr; }
+    plat::Item* item(std::string_view path) {
+        plat::Item* r = m_rt.stage.root();
+        return r ? r->find(path) : nullptr;
+    }
 
     // returnHome: position 72 (clearChosenOptions), then "home" (enterHome).
     void returnHome();
