@@ -1,19 +1,259 @@
 #include "question/question_clip.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "artwork/question_layout.h"
 #include "shell/app_root.h"
 
 namespace app {
 
-std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot&, const QuestionClipTable& table) {
+namespace {
+
+namespace layout = artwork::question;
+
+// The record fields of one exam, resolved once from their names so that a
+// misspelt name stops the app at start-up rather than losing answers later.
+struct RecordSlots {
+    std::array<std::array<double*, 4>, 25> chosen{};
+    std::array<double*, 25> correct{};
+    std::array<double*, 25> mark{};
+    std::array<double*, 25> copy{}; // null where the exam keeps no copy
+    double* submitted = nullptr;
+};
+
+double* resolve(AppRoot& app, int exam, const std::string& name) {
+    double* slot = app.state.number_slot(name);
+    if (!slot) {
+        std::fprintf(stderr, "question clip of exam %d: '%s' is not a numeric field of AppRoot\n", exam,
+                     name.c_str());
+        std::abort();
+    }
+    return slot;
+}
+
+std::shared_ptr<const RecordSlots> resolve_record(AppRoot& app, const QuestionClipTable& t) {
+    auto s = std::make_shared<RecordSlots>();
+    for (std::size_t q = 0; q < 25; ++q) {
+        const QuestionNames& n = t.questions[q];
+        for (std::size_t k = 0; k < 4; ++k) s->chosen[q][k] = resolve(app, t.exam, n.chosen[k]);
+        s->correct[q] = resolve(app, t.exam, n.correct);
+        s->mark[q] = resolve(app, t.exam, n.mark);
+        if (!n.copy.empty()) s->copy[q] = resolve(app, t.exam, n.copy);
+    }
+    s->submitted = resolve(app, t.exam, t.submitted);
+    return s;
+}
+
+void check_row(const QuestionClipTable& t) {
+    for (int k : t.key) {
+        if (k < 1 || k > 4) {
+            std::fprintf(stderr, "question clip of exam %d: answer key entry %d is not an option\n", t.exam, k);
+            std::abort();
+        }
+    }
+}
+
+struct Clip {
+    AppRoot& app;
+    const QuestionClipTable& table;
+    std::shared_ptr<const RecordSlots> record;
+
+    bool submitted() const { return is_set(*record->submitted); }
+
+    // A tap on option k (0-based) of question q (0-based): the choice, its
+    // correctness and its mark go into the record, the marker dims, and the
+    // option shows as chosen.
+    void record_choice(plat::Item& clip, std::size_t q, std::size_t k) const {
+        const QuestionNames& n = table.questions[q];
+        const bool keyed = static_cast<int>(k) + 1 == table.key[q];
+        for (std::size_t j = 0; j < 4; ++j) *record->chosen[q][j] = j == k ? 1 : 0;
+        *record->correct[q] = keyed ? 1 : 0;
+        *record->mark[q] = keyed ? 4 : 0;
+        if (record->copy[q]) *record->copy[q] = *record->correct[q];
+        if (plat::Item* marker = clip.root().find(n.marker)) marker->set_alpha(0.4);
+        for (std::size_t j = 0; j < 4; ++j)
+            if (plat::Item* o = clip.child(n.options[j])) o->goto_and_stop(j == k ? 2 : 1);
+    }
+
+    void set_help_button_shown(plat::Item& clip, const HelpNames& h, bool shown) const {
+        if (plat::Item* icon = clip.child(h.icon)) icon->set_visible(shown);
+        if (!h.icon_clip.empty())
+            if (plat::Item* ic = clip.child(h.icon_clip)) ic->set_visible(shown);
+    }
+
+    // enterQuestionPage of page q (1-based): the whole page again from the record.
+    void enter_page(plat::Item& clip, int page) const {
+        const std::size_t q = static_cast<std::size_t>(page - 1);
+        const QuestionNames& n = table.questions[q];
+        const NavigationNames& nav = table.nav;
+        clip.fields<PageEntryLog>().pages.push_back(page);
+
+        clip.stop();
+        std::array<plat::Item*, 4> options{};
+        for (std::size_t k = 0; k < 4; ++k) options[k] = clip.child(n.options[k]);
+        for (plat::Item* o : options) {
+            if (!o) continue;
+            o->goto_and_stop(1);
+            o->set_pointer_enabled(true);
+            o->set_hand_cursor(true);
+        }
+        if (n.help && table.help_shown == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, false);
+
+        plat::Item* next = clip.child(nav.next_button);
+        plat::Item* prev = clip.child(nav.prev_button);
+        if (page == 1) {
+            if (prev) prev->hide();
+            if (next && table.first_page_next == FirstPageNext::Shown) next->show();
+        } else {
+            if (prev) prev->show();
+            if (next) next->set_visible(page != 25);
+        }
+
+        plat::Item* result = clip.child(n.result_mark);
+        if (result) result->hide();
+        for (std::size_t k = 0; k < 4; ++k)
+            if (options[k] && is_set(*record->chosen[q][k])) options[k]->goto_and_stop(2);
+
+        if (submitted()) {
+            if (table.trace && table.trace->page == page) app.trace(table.trace->text);
+            for (plat::Item* o : options)
+                if (o) o->set_hand_cursor(false);
+            if (plat::Item* keyed = options[static_cast<std::size_t>(table.key[q] - 1)]) keyed->goto_and_stop(3);
+            for (plat::Item* o : options)
+                if (o) o->set_pointer_enabled(false);
+            if (n.help && table.help_shown == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, true);
+            if (result) {
+                result->goto_and_stop(is_set(*record->correct[q]) ? 1 : 2);
+                result->show();
+            }
+        } else if (table.trace && table.trace->page == page && !table.trace->review_only) {
+            app.trace(table.trace->text);
+        }
+
+        // Wired in review too, where the options take no taps.
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!options[k]) continue;
+            plat::Item* c = &clip;
+            options[k]->wire(plat::Event::Tap, n.handlers[k],
+                             [this, c, q, k](const plat::EventInfo&) { record_choice(*c, q, k); });
+        }
+
+        if (n.help) {
+            const HelpNames& h = *n.help;
+            plat::Item* popup = clip.child(h.popup);
+            plat::Item* hide = clip.child(h.hide);
+            if (popup) popup->hide();
+            if (hide) hide->hide();
+            plat::Item* c = &clip;
+            if (plat::Item* icon = clip.child(h.icon)) {
+                icon->wire(plat::Event::Tap, h.show_handler, [c, &h](const plat::EventInfo&) {
+                    if (plat::Item* p = c->child(h.popup)) p->show();
+                    if (plat::Item* b = c->child(h.hide)) b->show();
+                });
+            }
+            if (hide) {
+                hide->wire(plat::Event::Tap, h.hide_handler, [c, &h](const plat::EventInfo&) {
+                    if (plat::Item* p = c->child(h.popup)) p->hide();
+                    if (plat::Item* b = c->child(h.hide)) b->hide();
+                });
+            }
+        }
+
+        if (page == 1) wire_navigation(clip, next, prev);
+    }
+
+    void wire_navigation(plat::Item& clip, plat::Item* next, plat::Item* prev) const {
+        const NavigationNames& nav = table.nav;
+        plat::Item* c = &clip;
+        for (plat::Item* b : {next, prev}) {
+            if (!b) continue;
+            b->set_hand_cursor(true);
+            b->set_alpha(0.4);
+        }
+        if (next) {
+            next->wire(plat::Event::RollOver, nav.next_over, [next](const plat::EventInfo&) { next->set_alpha(1); });
+            next->wire(plat::Event::RollOut, nav.next_out, [next](const plat::EventInfo&) { next->set_alpha(0.4); });
+            next->wire(plat::Event::Tap, nav.next, [c](const plat::EventInfo&) { c->next_frame(); });
+        }
+        if (prev) {
+            prev->wire(plat::Event::RollOver, nav.prev_over, [prev](const plat::EventInfo&) { prev->set_alpha(1); });
+            prev->wire(plat::Event::RollOut, nav.prev_out, [prev](const plat::EventInfo&) { prev->set_alpha(0.4); });
+            prev->wire(plat::Event::Tap, nav.prev, [c](const plat::EventInfo&) { c->prev_frame(); });
+        }
+    }
+};
+
+plat::ItemDef on_page(int page, std::string name, std::string look, plat::Rect box) {
+    plat::ItemDef d;
+    d.name = std::move(name);
+    d.look = std::move(look);
+    d.box = box;
+    d.from = page;
+    d.to = page;
+    return d;
+}
+
+plat::ItemDef text_on_page(int page, std::string name, std::string look, plat::Rect box, std::string text) {
+    plat::ItemDef d = on_page(page, std::move(name), std::move(look), box);
+    d.text_field = true;
+    d.text = std::move(text);
+    return d;
+}
+
+} // namespace
+
+std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const QuestionClipTable& table) {
+    check_row(table);
+    auto clip = std::make_shared<const Clip>(Clip{app, table, resolve_record(app, table)});
+
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = table.class_name;
     def->frame_count = 25;
+    for (int page = 1; page <= 25; ++page) {
+        const QuestionNames& n = table.questions[static_cast<std::size_t>(page - 1)];
+        def->scripts[page] = [clip, page](plat::Item& item) { clip->enter_page(item, page); };
+
+        plat::ItemDef title = text_on_page(page, "", layout::kTitleLook, layout::kTitle,
+                                           layout::question_text(table.exam, page));
+        title.hit = false;
+        def->children.push_back(title);
+        for (int k = 1; k <= 4; ++k) {
+            plat::ItemDef o = text_on_page(page, n.options[static_cast<std::size_t>(k - 1)], layout::kOptionLook,
+                                           layout::option_box(k), layout::option_text(k));
+            o.frames = 3;
+            def->children.push_back(o);
+        }
+        plat::ItemDef result = on_page(page, n.result_mark, layout::kResultLook, layout::kResultMark);
+        result.frames = 2;
+        result.visible = false; // a result mark stays hidden until something shows it
+        def->children.push_back(result);
+        if (n.help) {
+            const HelpNames& h = *n.help;
+            def->children.push_back(on_page(page, h.icon, layout::kHelpIconLook, layout::kHelpIcon));
+            if (!h.icon_clip.empty()) {
+                plat::ItemDef ic = on_page(page, h.icon_clip, layout::kHelpIconClipLook, layout::kHelpIconClip);
+                ic.hit = false;
+                def->children.push_back(ic);
+            }
+            def->children.push_back(
+                text_on_page(page, h.popup, layout::kHelpPopupLook, layout::kHelpPopup, layout::help_text(page)));
+            def->children.push_back(on_page(page, h.hide, layout::kHelpHideLook, layout::kHelpHide));
+        }
+    }
+    // One item each on all 25 pages, so what page 1 gives them serves every page.
+    def->children.push_back(plat::ItemDef{.name = table.nav.next_button, .look = layout::kNextLook, .box = layout::kNext});
+    def->children.push_back(plat::ItemDef{.name = table.nav.prev_button, .look = layout::kPrevLook, .box = layout::kPrev});
+    def->children.push_back(
+        plat::ItemDef{.name = table.nav.close_button, .look = layout::kCloseLook, .box = layout::kClose});
     return def;
 }
 
 plat::ItemDef question_clip_item(AppRoot& app, const QuestionClipTable& table) {
     plat::ItemDef d;
     d.name = table.instance;
+    d.look = layout::kPanelLook;
+    d.box = layout::kClipBox;
     d.clip = build_question_clip(app, table);
     return d;
 }

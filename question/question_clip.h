@@ -3,6 +3,7 @@
 // its options, result mark and help, and the next, previous and close buttons
 // shared by all pages.
 #include <memory>
+#include <vector>
 
 #include "platform/item.h"
 #include "question/question_table.h"
@@ -10,7 +11,14 @@
 namespace app {
 class AppRoot;
 
-// The clip's definition (built once per AppRoot and exam).
+// The pages whose entry ran on one clip instance, in order. The clip keeps no
+// state of its own; this is only a record of what ran, for tests and traces.
+struct PageEntryLog {
+    std::vector<int> pages;
+};
+
+// The clip's definition (built once per AppRoot and exam). Every record field
+// named in the row is resolved here; a name that is not a field aborts.
 std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const QuestionClipTable& table);
 
 // The item that places the clip on its exam screen: named after the row's

@@ -1,16 +1,56 @@
 #include "screens/shared_dialogs.h"
 
+#include <memory>
+
+#include "artwork/exam_layout.h"
+#include "screens/screen_table.h"
+
 namespace app {
 
+namespace {
+
+namespace layout = artwork::exam;
+
+plat::ItemDef message(const char* text) {
+    return plat::ItemDef{.look = layout::kDialogMessageLook,
+                         .box = layout::kDialogMessage,
+                         .hit = false,
+                         .text_field = true,
+                         .text = text};
+}
+
+plat::ItemDef button(const char* name, const char* look, plat::Rect box) {
+    return plat::ItemDef{.name = name, .look = look, .box = box};
+}
+
+plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip) {
+    plat::ItemDef d{.name = name, .look = layout::kDialogLook, .box = layout::kDialog, .visible = false};
+    d.clip = std::move(clip);
+    return d;
+}
+
+} // namespace
+
 std::vector<plat::ItemDef> shared_exam_dialogs() {
-    std::vector<plat::ItemDef> out;
-    for (const char* n : {"EexamMsg", "homeMsg", "WrongMsg"}) {
-        plat::ItemDef d;
-        d.name = n;
-        d.visible = false;
-        out.push_back(d);
-    }
-    return out;
+    auto submit = std::make_shared<plat::ClipDef>();
+    submit->class_name = "EexamMsg";
+    submit->children = {message(layout::kSubmitText), button(kSubmitYes, layout::kDialogYesLook, layout::kDialogYes),
+                        button(kSubmitNo, layout::kDialogNoLook, layout::kDialogNo)};
+
+    auto leave = std::make_shared<plat::ClipDef>();
+    leave->class_name = "homeMsg";
+    leave->children = {message(layout::kLeaveText), button(kLeaveYes, layout::kDialogYesLook, layout::kDialogYes),
+                       button(kLeaveNo, layout::kDialogNoLook, layout::kDialogNo)};
+
+    // The time-up message is played from its frame 2 and rests there.
+    auto time_up = std::make_shared<plat::ClipDef>();
+    time_up->class_name = "WrongMsg";
+    time_up->frame_count = 2;
+    time_up->scripts[2] = [](plat::Item& clip) { clip.stop(); };
+    time_up->children = {message(layout::kTimeUpText),
+                         button(kTimeUpButton, layout::kDialogSubmitLook, layout::kDialogSingle)};
+
+    return {dialog(kSubmitDialog, submit), dialog(kLeaveDialog, leave), dialog(kTimeUpDialog, time_up)};
 }
 
 } // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+// Where the items of an exam screen stand (root coordinates, 1280x768) and the
+// look keys they are drawn with. The question clip takes the left side; the
+// grid of question numbers the right, question 1 at the top right.
+#include <string>
+
+#include "platform/item.h"
+
+namespace artwork::exam {
+
+inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
+inline constexpr plat::Rect kTitle{230, 24, 400, 52};
+inline constexpr plat::Rect kStudentName{30, 14, 190, 32};
+inline constexpr plat::Rect kTeacherName{30, 50, 190, 32};
+inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
+inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
+inline constexpr plat::Rect kHome{862, 520, 150, 64};
+inline constexpr plat::Rect kReport{130, 170, 600, 300};
+inline constexpr plat::Rect kReportBanner{130, 110, 600, 48};
+inline constexpr plat::Rect kScoreBar{130, 490, 600, 44};
+inline constexpr plat::Rect kMarkMask{850, 90, 424, 410};
+
+// Inside the report panel.
+inline constexpr plat::Rect kReportTitle{0, 16, 600, 48};
+inline constexpr plat::Rect kScoreCaption{310, 80, 260, 40};
+inline constexpr plat::Rect kScoreValue{310, 130, 260, 120};
+inline constexpr plat::Rect kStudentCaption{30, 80, 260, 40};
+inline constexpr plat::Rect kStudentValue{30, 130, 260, 120};
+
+// Grid cell of question n (1 to 25): five to a row, right to left.
+inline plat::Rect grid_cell(int n) {
+    const int row = (n - 1) / 5, col = (n - 1) % 5;
+    return {1190.0 - col * 82.0, 100.0 + row * 80.0, 76, 66};
+}
+// The result mark sits on the cell's top left corner.
+inline plat::Rect result_mark_box(int n) {
+    const plat::Rect c = grid_cell(n);
+    return {c.x - 6, c.y - 6, 28, 28};
+}
+
+// The shared dialogs: centred panels with their buttons inside.
+inline constexpr plat::Rect kDialog{360, 234, 560, 300};
+inline constexpr plat::Rect kDialogMessage{30, 30, 500, 150};
+inline constexpr plat::Rect kDialogYes{320, 200, 180, 64}; // right: yes comes first when reading right to left
+inline constexpr plat::Rect kDialogNo{60, 200, 180, 64};
+inline constexpr plat::Rect kDialogSingle{190, 200, 180, 64};
+
+// Look keys.
+inline constexpr const char* kBackgroundLook = "exam.background";
+inline constexpr const char* kTitleLook = "exam.title";
+inline constexpr const char* kNameLook = "exam.name";
+inline constexpr const char* kGridMarkerLook = "exam.grid_marker";
+inline constexpr const char* kGridButtonLook = "exam.grid_button";
+inline constexpr const char* kResultLook = "exam.result"; // frames: 1 right, 2 wrong
+inline constexpr const char* kSubmitLook = "exam.submit";
+inline constexpr const char* kHomeLook = "exam.home";
+inline constexpr const char* kReportLook = "exam.report";
+inline constexpr const char* kReportTitleLook = "exam.report_title";
+inline constexpr const char* kReportCaptionLook = "exam.report_caption";
+inline constexpr const char* kReportValueLook = "exam.report_value";
+inline constexpr const char* kScoreBarLook = "exam.score_bar"; // frames 1 to 100: that many hundredths filled
+inline constexpr const char* kMarkMaskLook = "exam.mark_mask";
+inline constexpr const char* kReportBannerLook = "exam.report_banner";
+inline constexpr const char* kDialogLook = "dialog.panel";
+inline constexpr const char* kDialogMessageLook = "dialog.message";
+inline constexpr const char* kDialogYesLook = "dialog.yes";
+inline constexpr const char* kDialogNoLook = "dialog.no";
+inline constexpr const char* kDialogSubmitLook = "dialog.submit_now";
+
+// Frames of the clips played from frame 2 (the mark mask and the report banner):
+// frame 1 and the last frame show nothing.
+inline constexpr int kFlashFrames = 18;
+
+inline constexpr int kScoreBarFrames = 100;
+
+// Wording.
+inline constexpr const char* kSubmitText = "هل تريد تسليم الاختبار؟ لن تتمكن من تغيير إجاباتك بعد التسليم.";
+inline constexpr const char* kLeaveText = "هل تريد العودة إلى الصفحة الرئيسية؟ ستفقد هذه المحاولة.";
+inline constexpr const char* kTimeUpText = "انتهى الوقت! اضغط الزر لتسليم الاختبار.";
+inline std::string exam_title(int exam) { return "الاختبار " + std::to_string(exam); }
+
+} // namespace artwork::exam

@@ -1,0 +1,46 @@
+#pragma once
+// Where the items of a question clip stand (in the clip's own coordinates) and
+// the look keys they are drawn with. The clip itself is placed on its exam
+// screen at kClipBox, left of the question grid.
+#include <string>
+
+#include "platform/item.h"
+
+namespace artwork::question {
+
+inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
+
+inline constexpr plat::Rect kTitle{110, 20, 580, 56};
+inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
+inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
+inline constexpr plat::Rect kHelpIconClip{640, 28, 56, 48};
+inline constexpr plat::Rect kHelpPopup{150, 120, 500, 300};
+inline constexpr plat::Rect kHelpHide{300, 340, 200, 56};
+inline constexpr plat::Rect kNext{24, 564, 170, 56};
+inline constexpr plat::Rect kClose{315, 564, 170, 56};
+inline constexpr plat::Rect kPrev{606, 564, 170, 56};
+
+// Option k (1 to 4) of a page, one under another.
+inline plat::Rect option_box(int k) { return {100, 104 + (k - 1) * 108.0, 600, 88}; }
+
+// Look keys.
+inline constexpr const char* kPanelLook = "question.panel";
+inline constexpr const char* kTitleLook = "question.title";
+inline constexpr const char* kOptionLook = "question.option";   // frames: 1 idle, 2 chosen, 3 keyed
+inline constexpr const char* kResultLook = "question.result";   // frames: 1 right, 2 wrong
+inline constexpr const char* kHelpIconLook = "question.help_icon";
+inline constexpr const char* kHelpIconClipLook = "question.help_icon_clip";
+inline constexpr const char* kHelpPopupLook = "question.help_popup";
+inline constexpr const char* kHelpHideLook = "question.help_hide";
+inline constexpr const char* kNextLook = "question.next";
+inline constexpr const char* kPrevLook = "question.prev";
+inline constexpr const char* kCloseLook = "question.close";
+
+// Placeholder wording that carries the exam and question number.
+inline std::string question_text(int exam, int q) {
+    return "الاختبار " + std::to_string(exam) + " — السؤال " + std::to_string(q);
+}
+inline std::string option_text(int k) { return "الخيار " + std::to_string(k); }
+inline std::string help_text(int q) { return "تلميح للسؤال " + std::to_string(q); }
+
+} // namespace artwork::question
