@@ -102,7 +102,9 @@ TEST_F(QuestionClipTest, PageEntryInBothModes) {
             EXPECT_EQ(o->hand_cursor(), !c.submitted);
         }
         EXPECT_EQ(h->visible(clip_path("cor7")), c.result != 0);
-        if (c.result) EXPECT_EQ(h->frame(clip_path("cor7")), c.result);
+        if (c.result) {
+            EXPECT_EQ(h->frame(clip_path("cor7")), c.result);
+        }
         if (c.submitted) {
             // A tap in review reaches nothing and changes nothing.
             EXPECT_FALSE(h->tap(clip_path(option_name(7, 3))).handled);
@@ -174,7 +176,9 @@ TEST_F(QuestionClipTest, NextAndPreviousButtonsByPage) {
         EXPECT_EQ(page(), p);
         EXPECT_EQ(h->visible(clip_path("prevBtn")), p != 1) << p;
         EXPECT_EQ(h->visible(clip_path("nxtBtn")), p != 25) << p;
-        if (p < 25) ASSERT_TRUE(h->tap(clip_path("nxtBtn")).handled);
+        if (p < 25) {
+            ASSERT_TRUE(h->tap(clip_path("nxtBtn")).handled);
+        }
     }
     EXPECT_FALSE(h->tap(clip_path("nxtBtn")).reached); // hidden on page 25
     ASSERT_TRUE(h->tap(clip_path("prevBtn")).handled);
