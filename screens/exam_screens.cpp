@@ -161,6 +161,7 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
 
     if (const QuestionClipTable* table = question_table(r.exam)) put(question_clip_item(m_app, *table));
     put(countdown_item(m_app, r.countdown));
+    for (plat::ItemDef& d : countdown_alert_clips(m_app)) put(std::move(d));
     if (r.hides_exit_clip) put(exit_clip_item(m_app));
     for (plat::ItemDef& d : save_picture_items()) put(std::move(d));
     for (plat::ItemDef& d : shared_exam_dialogs()) put(std::move(d));

@@ -251,6 +251,10 @@ TEST_F(ScreenFlowTest, LeavingGoesHomeSignedInAndTakesTheSwipeAlong) {
     h->swipe(+1);
     h->frames(2);
     EXPECT_EQ(h->position(), 73);
+    // The countdown went with its screen: no tick writes the time any more.
+    h->app.state.dispSecs = 42.0;
+    h->advance_ms(5000);
+    EXPECT_EQ(std::get<double>(h->app.state.dispSecs), 42.0);
 }
 
 TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
@@ -273,4 +277,26 @@ TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
     EXPECT_EQ(h->number("Locb"), 1);
     EXPECT_TRUE(std::isnan(loc) ? std::isnan(h->number("Loc")) : h->number("Loc") == loc);
     EXPECT_EQ(h->text("report_txt1/nespa1"), "0");
+}
+
+TEST_F(ScreenFlowTest, TimeUpWithAPageOpenThenItsButtonSubmits) {
+    open(3);
+    choose(3, kKey[2]);
+    h->advance_ms(30 * 60 * 1000.0);
+    ASSERT_TRUE(h->visible("WrongMsg"));
+    EXPECT_TRUE(h->visible("ex1_msg"));
+    ASSERT_TRUE(h->tap("WrongMsg/BtnWrong").handled);
+    EXPECT_EQ(h->number("Loc"), 1);
+    EXPECT_EQ(h->text("report_txt/nespa"), "4");
+    for (const char* n : {"WrongMsg", "ex1_msg"}) EXPECT_FALSE(h->visible(n)) << n;
+    EXPECT_EQ(h->text("TimeExam1/timerDisplay"), "00:00");
+}
+
+TEST_F(ScreenFlowTest, SubmissionStopsTheCountdownWhereItStands) {
+    h->advance_ms(75 * 1000.0 + 10);
+    const std::string shown = h->text("TimeExam1/timerDisplay");
+    submit();
+    h->advance_ms(30 * 60 * 1000.0);
+    EXPECT_EQ(h->text("TimeExam1/timerDisplay"), shown);
+    EXPECT_FALSE(h->visible("WrongMsg"));
 }
