@@ -1,7 +1,82 @@
 #include "artwork/artwork.h"
+#include "artwork/home_faces.h"
+#include "artwork/home_intro.h"
+#include "artwork/home_layout.h"
 
 namespace artwork {
 
-void add_home_looks(plat::LookBook&) {}
+using namespace faces;
+namespace words = layout::words;
+
+void add_home_looks(plat::LookBook& book) {
+    // The intro: a title that grows and fades in on a calm background.
+    {
+        plat::Face bg;
+        bg.shape = plat::Shape::Rect;
+        bg.fill = palette::kBackground;
+        book.add("intro/bg", one(bg));
+        for (int s = 0; s < kIntroStages; ++s) {
+            const double f = (s + 1.0) / kIntroStages;
+            plat::Face title = text(words::kIntroTitle, palette::kTitle * (1.0 + f), with_alpha(palette::kPrimary, f));
+            title.bold = true;
+            book.add(intro_stage_look(s), one(title));
+        }
+        book.add("intro/subtitle", one(text(words::kIntroSubtitle, palette::kBody, palette::kMutedInk)));
+    }
+
+    // The home screen.
+    {
+        plat::Face bg;
+        bg.shape = plat::Shape::Rect;
+        bg.fill = palette::kBackground;
+        book.add("home/bg", one(bg));
+        plat::Face title = text(words::kTitle, palette::kTitle * 1.3, palette::kPrimary);
+        title.bold = true;
+        book.add("home/title", one(title));
+        for (int k = 1; k <= 10; ++k) {
+            plat::Face b = button(std::string(words::kExam) + std::to_string(k));
+            b.font_size = palette::kTitle * 0.85;
+            b.radius = 20;
+            book.add("home/btn" + std::to_string(k), one(b));
+        }
+        book.add("home/btn_next", one(button(words::kNext)));
+        book.add("home/btn_prev", one(button(words::kPrev)));
+        book.add("home/login_mc", one(button(words::kLogin, palette::kRight)));
+        book.add("home/logout_mc", one(button(words::kLogout, palette::kMutedInk)));
+        book.add("home/Login_name",
+                 one(text({}, palette::kBody, palette::kInk, plat::TextAlign::Start)));
+        book.add("home/exitButton_mc", one(button(words::kExit, palette::kWrong)));
+        book.add("home/icon2", one(button(words::kClose, palette::kMutedInk)));
+        book.add("home/btnToy", one(button(words::kToy, palette::kAccent)));
+        book.add("home/sign_in_first", one(text(words::kSignInFirst)));
+        plat::Look toy;
+        for (int f = 1; f <= 12; ++f)
+            toy.faces.push_back(panel(with_alpha(palette::kPanel, f == 1 ? 1.0 : std::min(1.0, 0.3 + f / 12.0))));
+        book.add("home/toy", toy);
+        book.add("toy/tip1", one(text(words::kTips[0], palette::kBody, palette::kMutedInk)));
+        book.add("toy/tip2", one(text(words::kTips[1], palette::kBody, palette::kMutedInk)));
+    }
+
+    // The name dialog and the logout and quit confirmations.
+    {
+        plat::Face title = text(words::kNameTitle, palette::kBody * 1.15);
+        title.bold = true;
+        book.add("names/title", one(title));
+        book.add("names/student_label", one(text(words::kStudent, palette::kBody, palette::kInk, plat::TextAlign::Start)));
+        book.add("names/teacher_label", one(text(words::kTeacher, palette::kBody, palette::kInk, plat::TextAlign::Start)));
+        plat::Face field = panel(palette::kBackground);
+        field.radius = 8;
+        field.align = plat::TextAlign::Start;
+        field.ink = palette::kInk;
+        book.add("names/field", one(field));
+        book.add("names/ok1", one(text(words::kStudentHint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start)));
+        book.add("names/ok2", one(text(words::kTeacherHint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start)));
+        book.add("names/ta", one(text(words::kMissingName, palette::kSmall * 1.1, palette::kWrong)));
+        book.add("names/btnLogin", one(button(words::kSignIn)));
+        book.add("names/btnCancle", one(button(words::kCancel, palette::kMutedInk)));
+        book.add("names/ask_logout", one(text(words::kAskLogout)));
+        book.add("quit/ask", one(text(words::kAskQuit)));
+    }
+}
 
 } // namespace artwork

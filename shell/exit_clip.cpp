@@ -1,14 +1,108 @@
 #include "shell/exit_clip.h"
 
+#include "artwork/home_layout.h"
 #include "shell/app_root.h"
+#include "shell/defs.h"
 
 namespace app {
 
-plat::ItemDef exit_clip_item(AppRoot&) {
-    plat::ItemDef d;
-    d.name = "ex_mc";
-    d.visible = false;
+using plat::Event;
+using plat::EventInfo;
+using plat::Item;
+
+namespace {
+
+constexpr int kStopFrame = 40;
+constexpr int kEndsFrame = 41;
+constexpr int kBandStages = 8;
+
+void onClick1(Item& clip) {
+    clip.goto_and_stop(kStopLabel);
+    clip.child("es_btn")->hide();
+    clip.child("ex_btn1")->show();
+}
+
+void onClick2(Item& clip) {
+    clip.goto_and_play(kEndsLabel);
+    clip.child("ex_btn1")->hide();
+    clip.child("es_btn")->show();
+}
+
+std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
+    using namespace artwork::layout;
+    auto clip = std::make_shared<plat::ClipDef>();
+    clip->class_name = "Symbol1aaaaaa_207";
+    clip->frame_count = kExitClipFrames;
+    clip->autoplay = true;
+    clip->labels.emplace(std::string(kStopLabel.name), kStopFrame);
+    clip->labels.emplace(std::string(kEndsLabel.name), kEndsFrame);
+    // The band darkens in over the first frames and then holds with its farewell.
+    const int stage_length = 4;
+    for (int s = 0; s < kBandStages; ++s) {
+        const int from = 2 + s * stage_length;
+        const int to = s + 1 == kBandStages ? kExitClipFrames : from + stage_length - 1;
+        clip->children.push_back(
+            defs::on_frames(defs::decoration("exit/band" + std::to_string(s), kExitBand), from, to));
+    }
+    clip->children.push_back(defs::on_frames(
+        defs::decoration("exit/goodbye", Rect{240, kExitBand.y + 60, 800, 110}), 2 + 2 * stage_length, kExitClipFrames));
+    clip->children.push_back(defs::item("es_btn", "exit/es_btn", kExitHalt));
+    clip->children.push_back(defs::item("ex_btn1", "exit/ex_btn1", kExitHalt));
+    clip->scripts[1] = [](Item& c) {
+        c.stop();
+        c.child("ex_btn1")->hide();
+        c.child("es_btn")->wire(Event::Tap, "onClick1", [&c](const EventInfo&) { onClick1(c); });
+        c.child("ex_btn1")->wire(Event::Tap, "onClick2", [&c](const EventInfo&) { onClick2(c); });
+    };
+    clip->scripts[kExitClipFrames] = [&app](Item& c) {
+        c.stop();
+        app.runtime().system.request_exit();
+    };
+    return clip;
+}
+
+} // namespace
+
+plat::ItemDef exit_clip_item(AppRoot& app) {
+    // No look of its own: only its band and buttons are drawn and take taps, so
+    // the quit button stays usable while the clip shows.
+    plat::ItemDef d = defs::item("ex_mc", {}, artwork::layout::kScreen, false);
+    d.clip = exit_clip_def(app);
     return d;
 }
+
+plat::ItemDef quit_button_item() { return defs::item("exitButton_mc", "home/exitButton_mc", artwork::layout::kExitButton); }
+
+plat::ItemDef quit_dialog_item() {
+    using namespace artwork::layout;
+    return defs::panel("quite_msg", "dialog/panel", kDialog,
+                       {
+                           defs::decoration("quit/ask", kDialogMessage),
+                           defs::item("quiteYes", "dialog/yes", kDialogYes),
+                           defs::item("quiteNo", "dialog/no", kDialogNo),
+                       },
+                       false);
+}
+
+void wire_quit(AppRoot& app) {
+    app.item("exitButton_mc")->wire(Event::Tap, "quite_mc", [&app](const EventInfo&) { quite_mc(app); });
+    app.item("ex_mc")->hide();
+    app.item("quite_msg/quiteYes")->wire(Event::Tap, "quite_yes", [&app](const EventInfo&) { quite_yes(app); });
+    app.item("quite_msg/quiteNo")->wire(Event::Tap, "quite_no", [&app](const EventInfo&) { quite_no(app); });
+}
+
+void quite_mc(AppRoot& app) {
+    app.item("quite_msg")->show();
+    app.play_click();
+}
+
+void quite_yes(AppRoot& app) {
+    app.item("quite_msg")->hide();
+    Item* clip = app.item("ex_mc");
+    clip->show();
+    clip->goto_and_play(2);
+}
+
+void quite_no(AppRoot& app) { app.item("quite_msg")->hide(); }
 
 } // namespace app

@@ -1,12 +1,75 @@
 #include "shell/save_picture.h"
 
+#include <memory>
+
+#include "artwork/home_layout.h"
+#include "platform/painter.h"
 #include "shell/app_root.h"
+#include "shell/defs.h"
 
 namespace app {
 
-std::vector<plat::ItemDef> save_picture_items() { return {}; }
-void OnPrintStages(AppRoot&) {}
-void cancelprint(AppRoot&) {}
-void OnPrintStages2(AppRoot&) {}
+namespace {
+
+constexpr int kNoticeFrames = 24;
+
+plat::ItemDef saved_notice_item() {
+    auto clip = std::make_shared<plat::ClipDef>();
+    clip->class_name = "txt_save";
+    clip->frame_count = kNoticeFrames;
+    // Played from frame 2, the notice fades in and then holds.
+    clip->scripts[kNoticeFrames] = [](plat::Item& c) { c.stop(); };
+    plat::ItemDef d = defs::item("txt_save", "save/txt_save", artwork::layout::kSavedNotice, false);
+    d.hit = false;
+    d.clip = clip;
+    return d;
+}
+
+// Shows the notice of the visit whose save this is. A completion that comes after
+// that screen was left finds its notice gone and shows nothing.
+void onSaved(AppRoot& app, const std::weak_ptr<plat::Item>& notice) {
+    app.crm->unwire_complete("onSaved");
+    std::shared_ptr<plat::Item> shown = notice.lock();
+    if (!shown || !shown->on_display()) return;
+    shown->show();
+    shown->goto_and_play(2);
+}
+
+} // namespace
+
+std::vector<plat::ItemDef> save_picture_items() {
+    using namespace artwork::layout;
+    return {
+        defs::item("printReport", "save/printReport", kPrintButton),
+        defs::panel("save_image", "dialog/panel", kDialog,
+                    {
+                        defs::decoration("save/ask", kDialogMessage),
+                        defs::item("q_Yes", "dialog/yes", kDialogYes),
+                        defs::item("q_No", "dialog/no", kDialogNo),
+                    },
+                    false),
+        saved_notice_item(),
+    };
+}
+
+void OnPrintStages(AppRoot& app) {
+    if (plat::Item* dialog = app.item("save_image")) dialog->show();
+    app.play_click();
+}
+
+void cancelprint(AppRoot& app) {
+    if (plat::Item* dialog = app.item("save_image")) dialog->hide();
+}
+
+void OnPrintStages2(AppRoot& app) {
+    if (plat::Item* dialog = app.item("save_image")) dialog->hide();
+    plat::Bitmap picture(static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight));
+    plat::Painter(app.runtime().looks).paint(app.root(), picture);
+    if (!app.crm) return; // only before start-up has made the gallery object
+    std::weak_ptr<plat::Item> notice;
+    if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();
+    app.crm->wire_complete("onSaved", [&app, notice] { onSaved(app, notice); });
+    app.crm->add(std::move(picture));
+}
 
 } // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// Face builders shared by the shell's looks.
+#include <string>
+#include <string_view>
+
+#include "artwork/palette.h"
+#include "platform/look.h"
+
+namespace artwork::faces {
+
+inline plat::Face button(std::string_view label, plat::Color fill = palette::kPrimary,
+                         plat::Color ink = palette::kPrimaryInk) {
+    plat::Face f;
+    f.shape = plat::Shape::RoundRect;
+    f.fill = fill;
+    f.radius = 14;
+    f.label = std::string(label);
+    f.ink = ink;
+    f.font_size = palette::kBody;
+    f.bold = true;
+    return f;
+}
+
+inline plat::Face text(std::string_view label, double size = palette::kBody, plat::Color ink = palette::kInk,
+                       plat::TextAlign align = plat::TextAlign::Center) {
+    plat::Face f;
+    f.shape = plat::Shape::None;
+    f.label = std::string(label);
+    f.ink = ink;
+    f.font_size = size;
+    f.align = align;
+    return f;
+}
+
+inline plat::Face panel(plat::Color fill = palette::kPanel) {
+    plat::Face f;
+    f.shape = plat::Shape::RoundRect;
+    f.fill = fill;
+    f.stroke = palette::kPanelBorder;
+    f.stroke_width = 2;
+    f.radius = 18;
+    return f;
+}
+
+inline plat::Look one(plat::Face f) { return plat::Look{{std::move(f)}}; }
+
+inline plat::Color with_alpha(plat::Color c, double a) {
+    c.a = a;
+    return c;
+}
+
+} // namespace artwork::faces

@@ -1,0 +1,106 @@
+#pragma once
+// Where the shell's items stand (root coordinates, 1280x768) and the Arabic
+// wording of the home screen, the name dialog and the shell's messages. The
+// interface reads right to left: the first exam button is the rightmost.
+#include <array>
+#include <string_view>
+
+#include "platform/item.h"
+
+namespace artwork::layout {
+
+using plat::Rect;
+
+inline constexpr Rect kScreen{0, 0, 1280, 768};
+
+// The music buttons and their anchors.
+inline constexpr Rect kMusicButton{1196, 12, 72, 56};
+
+// Dialogs: centred panels with their buttons inside (panel coordinates).
+inline constexpr Rect kDialog{360, 234, 560, 300};
+inline constexpr Rect kDialogMessage{30, 40, 500, 130};
+inline constexpr Rect kDialogYes{300, 200, 180, 64}; // right: the affirmative answer comes first
+inline constexpr Rect kDialogNo{80, 200, 180, 64};
+inline constexpr Rect kDialogOk{190, 200, 180, 64};
+
+// Home screen.
+inline constexpr Rect kTitle{240, 90, 800, 80};
+inline constexpr Rect kLoginButton{960, 12, 220, 56};
+inline constexpr Rect kLoginName{540, 16, 400, 48};
+inline constexpr Rect kExitButton{24, 12, 140, 56};
+inline constexpr Rect kToyButton{24, 688, 180, 60};
+inline constexpr Rect kMenuNext{460, 580, 170, 60}; // next lies to the left
+inline constexpr Rect kMenuPrev{650, 580, 170, 60};
+inline constexpr Rect kToyPanel{190, 84, 900, 580};
+
+// The exam buttons: two rows of five, exam 1 at the top right.
+inline Rect exam_button(int exam) {
+    const int i = exam - 1;
+    const double w = 190, h = 120, gap = 25;
+    const double right = 1280 - (1280 - (5 * w + 4 * gap)) / 2 - w;
+    return Rect{right - (i % 5) * (w + gap), 230 + (i / 5) * (h + 40), w, h};
+}
+
+// The name dialog (panel coordinates for its children).
+inline constexpr Rect kNameDialog{320, 150, 640, 440};
+inline constexpr Rect kNameTitle{20, 16, 600, 50};
+inline constexpr Rect kStudentLabel{420, 90, 200, 56};
+inline constexpr Rect kStudentField{40, 90, 370, 56};
+inline constexpr Rect kTeacherLabel{420, 170, 200, 56};
+inline constexpr Rect kTeacherField{40, 170, 370, 56};
+inline constexpr Rect kMissingHint{40, 242, 560, 50};
+inline constexpr Rect kLoginOk{340, 330, 200, 64};
+inline constexpr Rect kLoginCancel{100, 330, 200, 64};
+
+// The exit clip: a band across the middle of the screen, clear of the quit button.
+inline constexpr Rect kExitBand{0, 224, 1280, 320};
+inline constexpr Rect kExitHalt{540, 440, 200, 64};
+
+// Saving the picture, on the exam screens: above the question clip, at the left.
+inline constexpr Rect kPrintButton{30, 20, 200, 56};
+inline constexpr Rect kSavedNotice{240, 20, 320, 56};
+
+namespace words {
+inline constexpr std::string_view kTitle = "اختبارات الاختيار من متعدد";
+inline constexpr std::string_view kIntroTitle = "اختبارات الاختيار من متعدد";
+inline constexpr std::string_view kIntroSubtitle = "عشرة اختبارات، خمسة وعشرون سؤالاً في كل اختبار";
+inline constexpr std::string_view kExam = "الاختبار "; // followed by the exam's number
+inline constexpr std::string_view kNext = "التالي";
+inline constexpr std::string_view kPrev = "السابق";
+inline constexpr std::string_view kLogin = "تسجيل الدخول";
+inline constexpr std::string_view kLogout = "تسجيل الخروج";
+inline constexpr std::string_view kExit = "خروج";
+inline constexpr std::string_view kToy = "شرائح";
+inline constexpr std::string_view kClose = "إغلاق";
+inline constexpr std::string_view kYes = "نعم";
+inline constexpr std::string_view kNo = "لا";
+inline constexpr std::string_view kOk = "حسناً";
+
+inline constexpr std::string_view kNameTitle = "أدخل اسم الطالب واسم المعلم";
+inline constexpr std::string_view kStudent = "اسم الطالب";
+inline constexpr std::string_view kTeacher = "اسم المعلم";
+inline constexpr std::string_view kStudentHint = "اكتب اسم الطالب هنا";
+inline constexpr std::string_view kTeacherHint = "اكتب اسم المعلم هنا";
+inline constexpr std::string_view kMissingName = "يجب كتابة اسم الطالب واسم المعلم";
+inline constexpr std::string_view kSignIn = "دخول";
+inline constexpr std::string_view kCancel = "إلغاء";
+
+inline constexpr std::string_view kSignInFirst = "سجّل الدخول أولاً باسم الطالب واسم المعلم";
+inline constexpr std::string_view kAskLogout = "هل تريد تسجيل الخروج؟";
+inline constexpr std::string_view kAskQuit = "هل تريد الخروج من البرنامج؟";
+inline constexpr std::string_view kAskSave = "هل تريد حفظ صورة النتيجة في معرض الصور؟";
+inline constexpr std::string_view kSaved = "تم حفظ الصورة";
+inline constexpr std::string_view kSave = "حفظ الصورة";
+
+inline constexpr std::string_view kGoodbye = "مع السلامة";
+inline constexpr std::string_view kHalt = "إيقاف";
+inline constexpr std::string_view kRunOn = "متابعة";
+
+inline constexpr std::string_view kSlide = "الشريحة "; // followed by the page's number
+inline constexpr std::string_view kPause = "إيقاف";
+inline constexpr std::string_view kPlay = "تشغيل";
+inline constexpr std::array<std::string_view, 2> kTips = {"اقرأ السؤال جيداً قبل أن تختار",
+                                                          "راجع إجاباتك قبل التسليم"};
+} // namespace words
+
+} // namespace artwork::layout

@@ -1,0 +1,157 @@
+#include "shell/home.h"
+
+#include <string>
+
+#include "artwork/home_layout.h"
+#include "screens/shared_dialogs.h"
+#include "shell/app_root.h"
+#include "shell/defs.h"
+#include "shell/exit_clip.h"
+#include "shell/music.h"
+#include "shell/names.h"
+#include "shell/positions.h"
+#include "shell/slide_clips.h"
+
+namespace app {
+
+using plat::Event;
+using plat::EventInfo;
+
+namespace {
+
+std::string exam_button(int exam) { return "btn" + std::to_string(exam); }
+
+// Exam button K runs Click(K+5).
+void exam_button_tapped(AppRoot& app, int exam) {
+    if (is_set(app.state.Log_txt)) {
+        // The go-to discards the home screen, this button with it; nothing follows.
+        app.root().goto_and_stop(pos::kExamLabel[static_cast<std::size_t>(exam - 1)]);
+        return;
+    }
+    app.item("logNameMsg")->show();
+    app.play_click();
+}
+
+// Two tips that take turns, each moved on by the self-advancing clip it carries.
+plat::ItemDef tips_item() {
+    auto clip = std::make_shared<plat::ClipDef>();
+    clip->class_name = "toy_tips";
+    clip->frame_count = 2;
+    clip->labels.emplace(std::string(kAaLabel.name), 1);
+    clip->children.push_back(defs::on_frames(defs::decoration("toy/tip1", plat::Rect{0, 0, 800, 50}), 1, 1));
+    clip->children.push_back(defs::on_frames(next_frame_clip_item(), 1, 1));
+    clip->children.push_back(defs::on_frames(defs::decoration("toy/tip2", plat::Rect{0, 0, 800, 50}), 2, 2));
+    clip->children.push_back(defs::on_frames(to_aa_clip_item(), 2, 2));
+    plat::ItemDef d = defs::item("tips", {}, plat::Rect{50, 510, 800, 50});
+    d.hit = false;
+    d.clip = clip;
+    return d;
+}
+
+plat::ItemDef toy_item() {
+    auto clip = std::make_shared<plat::ClipDef>();
+    clip->class_name = "toy";
+    clip->frame_count = kToyFrames;
+    clip->children.push_back(defs::on_frames(slide_clip_item("slides", plat::Rect{50, 0, 800, 510}), 2, kToyFrames));
+    clip->children.push_back(defs::on_frames(tips_item(), 2, kToyFrames));
+    // The panel fades in over frames 2 to 12 and holds there.
+    clip->scripts[kToyFrames] = [](plat::Item& c) { c.stop(); };
+    plat::ItemDef d = defs::item("toy", "home/toy", artwork::layout::kToyPanel);
+    d.clip = clip;
+    return d;
+}
+
+plat::ItemDef sign_in_first_dialog() {
+    using namespace artwork::layout;
+    return defs::panel("logNameMsg", "dialog/panel", kDialog,
+                       {
+                           defs::decoration("home/sign_in_first", kDialogMessage),
+                           defs::item("logNameYes", "dialog/ok", kDialogOk),
+                       },
+                       false);
+}
+
+} // namespace
+
+std::vector<plat::ItemDef> home_items(AppRoot& app) {
+    using namespace artwork::layout;
+    std::vector<plat::ItemDef> out;
+    out.push_back(defs::decoration("home/bg", kScreen));
+    out.push_back(defs::decoration("home/title", kTitle));
+    out.push_back(defs::item("P0", {}, kMusicButton));
+    for (int k = 1; k <= 10; ++k) out.push_back(defs::item(exam_button(k), "home/" + exam_button(k), artwork::layout::exam_button(k)));
+    out.push_back(defs::item("btn_next", "home/btn_next", kMenuNext));
+    out.push_back(defs::item("btn_prev", "home/btn_prev", kMenuPrev));
+    for (auto& d : sign_in_controls()) out.push_back(std::move(d));
+    out.push_back(defs::item("btnToy", "home/btnToy", kToyButton));
+    out.push_back(quit_button_item());
+    out.push_back(defs::item("icon2", "home/icon2", kExitButton));
+    out.push_back(toy_item());
+    out.push_back(exit_clip_item(app));
+    out.push_back(sign_in_first_dialog());
+    for (auto& d : sign_in_dialogs()) out.push_back(std::move(d));
+    out.push_back(quit_dialog_item());
+    for (auto& d : shared_exam_dialogs()) out.push_back(std::move(d));
+    for (auto& d : out) d = defs::on_frames(std::move(d), pos::kHome, pos::kHome);
+    return out;
+}
+
+void enterHome(AppRoot& app, plat::Item& root) {
+    root.stop();
+    app.state.dispSecs = 0.0;
+    app.state.dispMins = 0.0;
+    for (const char* name : {"quitNameMsg", "quite_msg", "logNameMsg", "toy", "WrongMsg", "EexamMsg", "homeMsg",
+                             "logout_mc", "msgLogin", "msgLogin/ta"})
+        if (plat::Item* i = app.item(name)) i->hide();
+    show_sign_in_state(app);
+    place_music_buttons(app, *app.item("P0"));
+    for (int exam = 1; exam <= kExams; ++exam) app.state.exams.submitted[exam - 1] = 0;
+    restrict_name_fields(app);
+    for (int exam = 1; exam <= kExams; ++exam)
+        app.item(exam_button(exam))->wire(Event::Tap, "Click" + std::to_string(exam + 5),
+                                          [&app, exam](const EventInfo&) { exam_button_tapped(app, exam); });
+    wire_quit(app);
+    wire_sign_in(app);
+    app.item("icon2")->hide();
+    app.item("toy")->hide();
+    app.item("btnToy")->wire(Event::Tap, "toys", [&app](const EventInfo&) { toys(app); });
+    app.item("icon2")->wire(Event::Tap, "toyF", [&app](const EventInfo&) { toyF(app); });
+    app.item("logNameMsg/logNameYes")->wire(Event::Tap, "logName_Yes", [&app](const EventInfo&) { logName_Yes(app); });
+    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->hide();
+    app.item("btn_prev")->set_alpha(0.4);
+    app.item("btn_next")->wire(Event::Tap, "nextBtn", [&app](const EventInfo&) { nextBtn(app); });
+    app.item("btn_prev")->wire(Event::Tap, "prevBtn", [&app](const EventInfo&) { prevBtn(app); });
+    wire_name_changes(app);
+}
+
+void nextBtn(AppRoot& app) {
+    app.item("btn_next")->set_alpha(0.4);
+    app.item("btn_prev")->set_alpha(1);
+    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->show();
+}
+
+void prevBtn(AppRoot& app) {
+    app.item("btn_prev")->set_alpha(0.4);
+    app.item("btn_next")->set_alpha(1);
+    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->hide();
+}
+
+void toys(AppRoot& app) {
+    app.item("exitButton_mc")->hide();
+    app.item("icon2")->show();
+    plat::Item* toy = app.item("toy");
+    toy->show();
+    toy->goto_and_play(2);
+}
+
+void toyF(AppRoot& app) {
+    app.item("exitButton_mc")->show();
+    app.item("icon2")->hide();
+    plat::Item* toy = app.item("toy");
+    toy->hide();
+    toy->goto_and_stop(1);
+}
+
+void logName_Yes(AppRoot& app) { app.item("logNameMsg")->hide(); }
+
+} // namespace app

@@ -1,0 +1,145 @@
+#include "shell/names.h"
+
+#include "artwork/home_layout.h"
+#include "platform/text_input.h"
+#include "shell/app_root.h"
+#include "shell/defs.h"
+
+namespace app {
+
+using plat::Event;
+using plat::EventInfo;
+
+const std::string& name_restriction() {
+    // Kept as code points: the marks would be lost or reordered in an editor.
+    static const std::string spec = [] {
+        static constexpr char32_t points[] = {
+            0x0650, 0x0041, 0x002D, 0x005A, 0x0020, 0x0020, 0x0061, 0x002D, 0x007A, 0x0020,
+            0x002D, 0x0020, 0x0644, 0x0622, 0x0020, 0x0621, 0x0020, 0x0623, 0x002D, 0x064A,
+            0x0020, 0x064C, 0x0020, 0x064F, 0x0020, 0x064B, 0x0020, 0x064E, 0x0020, 0x0650,
+            0x0020, 0x064D, 0x0020, 0x0652, 0x0020, 0x0651, 0x0622, 0x0020};
+        return plat::encode_utf8(std::u32string_view(points, std::size(points)));
+    }();
+    return spec;
+}
+
+std::vector<plat::ItemDef> sign_in_controls() {
+    using namespace artwork::layout;
+    return {
+        defs::item("login_mc", "home/login_mc", kLoginButton),
+        defs::item("logout_mc", "home/logout_mc", kLoginButton),
+        defs::text_field("Login_name", "home/Login_name", kLoginName, false),
+    };
+}
+
+std::vector<plat::ItemDef> sign_in_dialogs() {
+    using namespace artwork::layout;
+    plat::ItemDef hint1 = defs::decoration("names/ok1", kStudentField);
+    hint1.name = "ok1";
+    plat::ItemDef hint2 = defs::decoration("names/ok2", kTeacherField);
+    hint2.name = "ok2";
+    plat::ItemDef missing = defs::decoration("names/ta", kMissingHint);
+    missing.name = "ta";
+    std::vector<plat::ItemDef> name_dialog = {
+        defs::decoration("names/title", kNameTitle),
+        defs::decoration("names/student_label", kStudentLabel),
+        defs::decoration("names/teacher_label", kTeacherLabel),
+        defs::text_field("txt_name", "names/field", kStudentField, true),
+        defs::text_field("txt_tech", "names/field", kTeacherField, true),
+        hint1,
+        hint2,
+        missing,
+        defs::item("btnLogin", "names/btnLogin", kLoginOk),
+        defs::item("btnCancle", "names/btnCancle", kLoginCancel),
+    };
+    std::vector<plat::ItemDef> logout_dialog = {
+        defs::decoration("names/ask_logout", kDialogMessage),
+        defs::item("qNameYes", "dialog/yes", kDialogYes),
+        defs::item("qNameNo", "dialog/no", kDialogNo),
+    };
+    return {
+        defs::panel("msgLogin", "dialog/panel", kNameDialog, std::move(name_dialog), false),
+        defs::panel("quitNameMsg", "dialog/panel", kDialog, std::move(logout_dialog), false),
+    };
+}
+
+void show_sign_in_state(AppRoot& app) {
+    if (!is_set(app.state.Log_txt)) return;
+    app.item("logout_mc")->show();
+    app.item("login_mc")->hide();
+    const auto* name = std::get_if<std::string>(&app.state.varTxt1);
+    app.item("Login_name")->set_text(name ? *name : std::string{});
+}
+
+void restrict_name_fields(AppRoot& app) {
+    app.item("msgLogin/txt_name")->set_restriction(name_restriction());
+    app.item("msgLogin/txt_tech")->set_restriction(name_restriction());
+}
+
+void wire_sign_in(AppRoot& app) {
+    auto tap = [&app](const char* path, const char* name, void (*fn)(AppRoot&)) {
+        app.item(path)->wire(Event::Tap, name, [&app, fn](const EventInfo&) { fn(app); });
+    };
+    tap("msgLogin/btnLogin", "Clicked3", Clicked3);
+    tap("msgLogin/btnCancle", "Clicked4", Clicked4);
+    tap("login_mc", "Clicked1", Clicked1);
+    tap("logout_mc", "Clicked2", Clicked2);
+    tap("quitNameMsg/qNameYes", "Clickedyes", Clickedyes);
+    tap("quitNameMsg/qNameNo", "Clickedno", Clickedno);
+}
+
+void wire_name_changes(AppRoot& app) {
+    app.item("msgLogin/txt_name")->wire(Event::Change, "setText", [&app](const EventInfo&) {
+        app.item("msgLogin/ok1")->hide();
+    });
+    app.item("msgLogin/txt_tech")->wire(Event::Change, "setText2", [&app](const EventInfo&) {
+        app.item("msgLogin/ok2")->hide();
+    });
+}
+
+void Clicked1(AppRoot& app) { app.item("msgLogin")->show(); }
+
+void Clicked3(AppRoot& app) {
+    const std::string student = app.item("msgLogin/txt_name")->text();
+    const std::string teacher = app.item("msgLogin/txt_tech")->text();
+    if (student.empty() || teacher.empty()) {
+        app.item("msgLogin/ta")->show();
+        return;
+    }
+    app.state.Log_txt = 1;
+    app.state.varTxt1 = student;
+    app.state.varTxt2 = teacher;
+    app.item("Login_name")->set_text(student);
+    app.item("msgLogin")->hide();
+    app.item("logout_mc")->show();
+    app.item("login_mc")->hide();
+}
+
+void Clicked4(AppRoot& app) {
+    app.item("msgLogin/txt_name")->set_text({});
+    app.item("msgLogin/txt_tech")->set_text({});
+    app.item("msgLogin")->hide();
+    app.state.Log_txt = 0;
+    // The home screen is rebuilt here; nothing of the old one is touched after.
+    app.returnHome();
+}
+
+void Clicked2(AppRoot& app) {
+    app.item("quitNameMsg")->show();
+    app.play_click();
+}
+
+void Clickedno(AppRoot& app) { app.item("quitNameMsg")->hide(); }
+
+void Clickedyes(AppRoot& app) {
+    app.state.Log_txt = 0;
+    app.item("Login_name")->set_text({});
+    app.state.varTxt1 = std::string{};
+    app.state.varTxt2 = std::string{};
+    app.item("login_mc")->show();
+    app.item("logout_mc")->hide();
+    app.item("msgLogin")->hide();
+    app.returnHome();
+}
+
+} // namespace app
