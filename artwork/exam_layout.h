@@ -9,9 +9,10 @@
 namespace artwork::exam {
 
 inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
-inline constexpr plat::Rect kTitle{230, 24, 400, 52};
-inline constexpr plat::Rect kStudentName{30, 14, 190, 32};
-inline constexpr plat::Rect kTeacherName{30, 50, 190, 32};
+// The top left corner belongs to the save-picture button and its notice.
+inline constexpr plat::Rect kTitle{570, 24, 260, 52};
+inline constexpr plat::Rect kStudentName{862, 610, 404, 36};
+inline constexpr plat::Rect kTeacherName{862, 652, 404, 36};
 inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
 inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
 inline constexpr plat::Rect kHome{862, 520, 150, 64};
@@ -35,7 +36,7 @@ inline plat::Rect grid_cell(int n) {
 // The result mark sits on the cell's top left corner.
 inline plat::Rect result_mark_box(int n) {
     const plat::Rect c = grid_cell(n);
-    return {c.x - 6, c.y - 6, 28, 28};
+    return {c.x - 8, c.y - 8, 32, 32};
 }
 
 // The shared dialogs: centred panels with their buttons inside.

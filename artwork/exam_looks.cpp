@@ -42,8 +42,7 @@ Face mark_face(plat::Color fill, const char* label) {
     f.stroke_width = 2;
     f.label = label;
     f.ink = {1, 1, 1, 1};
-    f.font_size = 16;
-    f.bold = true;
+    f.font_size = 20;
     return f;
 }
 
@@ -70,7 +69,7 @@ void add_exam_looks(plat::LookBook& book) {
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
     book.add(exam::kTitleLook, Look{{text_face(p::kTitle, p::kInk, true)}});
-    book.add(exam::kNameLook, Look{{text_face(p::kSmall, p::kMutedInk, false, TextAlign::End)}});
+    book.add(exam::kNameLook, Look{{text_face(p::kBody, p::kInk, true, TextAlign::End)}});
 
     Face tile;
     tile.shape = Shape::RoundRect;
