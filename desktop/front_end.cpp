@@ -1,2 +1,393 @@
-// The desktop front end: SDL2 window, input, audio device and gallery folder.
-namespace desktop {}
+#include "desktop/front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "desktop/folder_gallery.h"
+#include "desktop/pictures_folder.h"
+#include "desktop/pointer_gestures.h"
+#include "desktop/view_transform.h"
+#include "platform/bitmap.h"
+#include "platform/painter.h"
+#include "platform/runtime.h"
+#include "shell/app_root.h"
+
+namespace desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSceneWidth = static_cast<int>(plat::Stage::kWidth);
+constexpr int kSceneHeight = static_cast<int>(plat::Stage::kHeight);
+
+// Measurement marks on stderr, only when EXAM_APP_TIMING is set.
+class Timing {
+public:
+    Timing() : m_start(Clock::now()), m_on(std::getenv("EXAM_APP_TIMING") != nullptr) {}
+    bool on() const { return m_on; }
+    plat::Micros since_start() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_start).count();
+    }
+    void mark(const char* what, double ms, const std::string& extra = {}) const {
+        if (!m_on) return;
+        const auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+        std::fprintf(stderr, "exam-app timing: %s %.1f ms (wall %lld us)%s%s\n", what, ms, static_cast<long long>(wall),
+                     extra.empty() ? "" : " ", extra.c_str());
+    }
+
+private:
+    Clock::time_point m_start;
+    bool m_on;
+};
+
+// Hands recognised pointer input to the stage, and shows a hand over items that ask for one.
+class StageInput final : public PointerSink {
+public:
+    explicit StageInput(plat::Stage& stage) : m_stage(stage) {}
+    ~StageInput() override {
+        if (m_hand) SDL_FreeCursor(m_hand);
+        if (m_arrow) SDL_FreeCursor(m_arrow);
+    }
+
+    void pointer_down(ScenePoint p) override { m_stage.pointer_down(p.x, p.y); }
+    void pointer_up(ScenePoint p) override { m_stage.pointer_up(p.x, p.y); }
+    void pointer_move(ScenePoint p) override {
+        m_stage.pointer_move(p.x, p.y);
+        update_cursor(p);
+    }
+    void pointer_leave() override { m_stage.pointer_leave(); }
+    void swipe(int direction) override { m_stage.swipe(direction); }
+
+private:
+    void update_cursor(ScenePoint p) {
+        bool hand = false;
+        for (plat::Item* i = m_stage.hit_test(p.x, p.y); i && !hand; i = i->parent()) hand = i->hand_cursor();
+        if (hand == m_showing_hand) return;
+        m_showing_hand = hand;
+        if (!m_hand) m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (!m_arrow) m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        if (SDL_Cursor* c = hand ? m_hand : m_arrow) SDL_SetCursor(c);
+    }
+
+    plat::Stage& m_stage;
+    SDL_Cursor* m_hand = nullptr;
+    SDL_Cursor* m_arrow = nullptr;
+    bool m_showing_hand = false;
+};
+
+struct AudioOut {
+    plat::Mixer* mixer = nullptr;
+    int rate = 48000;
+    SDL_AudioDeviceID device = 0;
+
+    static void pull(void* self, Uint8* stream, int bytes) {
+        auto* a = static_cast<AudioOut*>(self);
+        a->mixer->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), a->rate);
+    }
+
+    // Without a usable device the app simply runs silent.
+    void open(plat::Mixer& m, plat::System& system) {
+        mixer = &m;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            system.trace(std::string("audio: no sound output: ") + SDL_GetError());
+            return;
+        }
+        SDL_AudioSpec want{};
+        want.freq = 48000;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &AudioOut::pull;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (device == 0) {
+            system.trace(std::string("audio: no sound output: ") + SDL_GetError());
+            return;
+        }
+        rate = have.freq;
+        SDL_PauseAudioDevice(device, 0);
+    }
+    void close() {
+        if (device) SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+};
+
+class DesktopApp {
+public:
+    DesktopApp(const Timing& timing, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+        : m_timing(timing), m_window(window), m_renderer(renderer), m_texture(texture),
+          m_gallery(app_pictures_folder()), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
+          m_gestures(m_input), m_frame(kSceneWidth, kSceneHeight), m_view(1, 1, kSceneWidth, kSceneHeight) {
+        m_wake_event = SDL_RegisterEvents(1);
+        m_gallery.set_on_finished([this](bool ok, const std::filesystem::path& file) {
+            if (ok && m_timing.on()) {
+                const double ms = static_cast<double>(m_timing.since_start() - m_last_release.load()) / 1000.0;
+                m_timing.mark("picture on disk after the tap:", ms, file.string());
+            }
+            // Wake the loop so the completion is handled now, not at the next frame.
+            SDL_Event e{};
+            e.type = m_wake_event;
+            SDL_PushEvent(&e);
+        });
+        m_rt.system.on_trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        m_rt.system.on_full_screen = [this] {
+            m_full_screen_wanted = true;
+            if (m_first_frame_shown) enter_full_screen();
+        };
+        m_rt.system.on_exit = [this] { m_quit = true; };
+        update_view();
+    }
+
+    int run() {
+        m_rt.loop.advance_to(m_timing.since_start());
+        m_app.launch();
+        present();
+        m_timing.mark("first frame on screen", static_cast<double>(m_timing.since_start()) / 1000.0);
+        m_first_frame_shown = true;
+        if (m_full_screen_wanted) enter_full_screen();
+        // The device opens after the first frame: the window matters more, and
+        // the sounds started so far only wait for it, nothing of them is lost.
+        m_audio.open(m_rt.mixer, m_rt.system);
+
+        while (!m_quit) {
+            m_rt.loop.advance_to(m_timing.since_start());
+            if (m_quit) break;
+            if (m_dirty || m_rt.stage.revision() != m_drawn_revision) present();
+            update_text_input();
+            wait_and_handle_events();
+        }
+        // A confirmed picture is never lost to the exit.
+        m_gallery.flush();
+        m_audio.close();
+        return 0;
+    }
+
+private:
+    void enter_full_screen() {
+        if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP)
+            SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        update_view();
+    }
+
+    void update_view() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window, &w, &h);
+        m_view = ViewTransform(w, h, kSceneWidth, kSceneHeight);
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        m_output = ViewTransform(w, h, kSceneWidth, kSceneHeight);
+        m_dirty = true;
+    }
+
+    void present() {
+        m_drawn_revision = m_rt.stage.revision();
+        m_dirty = false;
+        if (plat::Item* root = m_rt.stage.root())
+            m_painter.paint(*root, m_frame);
+        else
+            std::fill(m_frame.pixels.begin(), m_frame.pixels.end(), 0u);
+        // The painter's premultiplied ARGB over black is the same words read as XRGB.
+        SDL_UpdateTexture(m_texture, nullptr, m_frame.pixels.data(), kSceneWidth * 4);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        const PixelRect v = m_output.viewport();
+        const SDL_Rect dest{v.x, v.y, v.w, v.h};
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, &dest);
+        SDL_RenderPresent(m_renderer);
+    }
+
+    void update_text_input() {
+        plat::Item* field = m_rt.stage.focused();
+        const bool want = field && field->shown_on_screen();
+        if (want && field != m_text_field) {
+            // Input methods place their candidate window by this rectangle.
+            double x = 0, y = 0;
+            field->centre_in_root(x, y);
+            const PixelRect v = m_view.viewport();
+            const double s = v.w / static_cast<double>(kSceneWidth);
+            SDL_Rect r{v.x + static_cast<int>((x - field->width() / 2) * s), v.y + static_cast<int>((y - field->height() / 2) * s),
+                       static_cast<int>(field->width() * s), static_cast<int>(field->height() * s)};
+            SDL_SetTextInputRect(&r);
+        }
+        m_text_field = want ? field : nullptr;
+        if (want != m_text_on) {
+            m_text_on = want;
+            if (want)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        }
+    }
+
+    void wait_and_handle_events() {
+        const plat::Micros now = m_timing.since_start();
+        const plat::Micros next = m_rt.loop.next_event_time();
+        const int wait_ms = next <= now ? 0 : static_cast<int>(std::min<plat::Micros>((next - now + 999) / 1000, 1000));
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, wait_ms)) return;
+        do {
+            // Input takes its place in time order with the loop's own events.
+            m_rt.loop.advance_to(m_timing.since_start());
+            handle(e);
+        } while (!m_quit && SDL_PollEvent(&e));
+    }
+
+    static MouseOrigin origin(Uint32 which) { return which == SDL_TOUCH_MOUSEID ? MouseOrigin::Touch : MouseOrigin::Device; }
+    static Micros event_time(Uint32 timestamp_ms) { return static_cast<Micros>(timestamp_ms) * 1000; }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                update_view();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_dirty = true;
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                m_gestures.mouse_left_window();
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m_dirty = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                m_gestures.mouse_down(m_view.to_scene(e.button.x, e.button.y), event_time(e.button.timestamp), origin(e.button.which));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                if (e.button.which != SDL_TOUCH_MOUSEID) m_last_release = m_timing.since_start();
+                m_gestures.mouse_up(m_view.to_scene(e.button.x, e.button.y), event_time(e.button.timestamp), origin(e.button.which));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            m_gestures.mouse_move(m_view.to_scene(e.motion.x, e.motion.y), origin(e.motion.which));
+            break;
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                m_gestures.finger_down(e.tfinger.fingerId, m_view.finger_to_scene(e.tfinger.x, e.tfinger.y), event_time(e.tfinger.timestamp));
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                m_last_release = m_timing.since_start();
+                m_gestures.finger_up(e.tfinger.fingerId, m_view.finger_to_scene(e.tfinger.x, e.tfinger.y), event_time(e.tfinger.timestamp));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            m_rt.stage.type_text(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            handle_key(e.key);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void handle_key(const SDL_KeyboardEvent& k) {
+        const bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
+        const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+        if (k.keysym.sym == SDLK_BACKSPACE) {
+            m_rt.stage.backspace();
+        } else if ((ctrl && k.keysym.sym == SDLK_v) || (shift && k.keysym.sym == SDLK_INSERT)) {
+            // Pasted text meets the same character restriction as typed text.
+            if (!SDL_HasClipboardText()) return;
+            if (char* text = SDL_GetClipboardText()) {
+                m_rt.stage.type_text(text);
+                SDL_free(text);
+            }
+        }
+    }
+
+    const Timing& m_timing;
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    SDL_Texture* m_texture;
+    FolderGallery m_gallery;
+    plat::Runtime m_rt;
+    app::AppRoot m_app;
+    plat::Painter m_painter;
+    StageInput m_input;
+    PointerGestures m_gestures;
+    AudioOut m_audio;
+    plat::Bitmap m_frame;
+    ViewTransform m_view;
+    ViewTransform m_output{1, 1, kSceneWidth, kSceneHeight};
+    Uint32 m_wake_event = 0;
+    std::atomic<plat::Micros> m_last_release{0};
+    std::uint64_t m_drawn_revision = ~std::uint64_t{0};
+    plat::Item* m_text_field = nullptr;
+    bool m_text_on = true;
+    bool m_dirty = true;
+    bool m_quit = false;
+    bool m_full_screen_wanted = false;
+    bool m_first_frame_shown = false;
+};
+
+} // namespace
+
+int run_app() {
+    Timing timing;
+    // The software renderer starts in a few milliseconds and needs no GPU
+    // driver; the environment (SDL_RENDER_DRIVER) can still choose another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Keeps the window's framebuffer in plain memory: asking for an accelerated
+    // one starts a GL driver, which costs far more than it saves for one blit.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "exam-app: cannot open the display: %s\n", SDL_GetError());
+        return 1;
+    }
+    // The window opens borderless over the whole display; the window manager's
+    // full-screen state follows right after the first frame (without a window
+    // manager, asking for it first would hold the first frame back by 100 ms).
+    SDL_Rect display{0, 0, kSceneWidth, kSceneHeight};
+    SDL_GetDisplayBounds(0, &display);
+    SDL_Window* window = SDL_CreateWindow("Exam App", display.x, display.y, display.w, display.h, SDL_WINDOW_BORDERLESS);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                        kSceneWidth, kSceneHeight)
+                                    : nullptr;
+    if (!texture) {
+        std::fprintf(stderr, "exam-app: cannot create the window: %s\n", SDL_GetError());
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    int status = 0;
+    {
+        auto app = std::make_unique<DesktopApp>(timing, window, renderer, texture);
+        status = app->run();
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+} // namespace desktop

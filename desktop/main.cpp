@@ -1,2 +1,4 @@
-// The desktop front end's entry point (the window comes with the desktop layer).
-int main() { return 0; }
+// The desktop app's entry point.
+#include "desktop/front_end.h"
+
+int main() { return desktop::run_app(); }

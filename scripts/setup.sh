@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()

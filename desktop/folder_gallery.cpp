@@ -1,0 +1,149 @@
+#include "desktop/folder_gallery.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+#include <vector>
+
+#include "desktop/png_file.h"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+std::string timestamp_name() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "Exam %Y-%m-%d %H-%M-%S", &local);
+    return buf;
+}
+
+FolderGallery::FolderGallery(fs::path folder, NameSource names) : m_folder(std::move(folder)), m_names(std::move(names)) {}
+
+FolderGallery::~FolderGallery() {
+    flush();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void FolderGallery::store(plat::Bitmap picture, Done done) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(Job{std::move(picture), std::move(done)});
+        // The thread starts with the first picture, so start-up pays nothing for it.
+        if (!m_worker.joinable()) m_worker = std::thread([this] { run(); });
+    }
+    m_wake.notify_one();
+}
+
+void FolderGallery::flush() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+}
+
+void FolderGallery::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        if (m_jobs.empty()) return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+
+        fs::path file;
+        std::string error;
+        const bool ok = write(job.picture, file, error);
+        job.done(ok, ok ? std::string{} : error);
+        if (m_on_finished) m_on_finished(ok, file);
+
+        lock.lock();
+        m_busy = false;
+        if (m_jobs.empty()) m_idle.notify_all();
+    }
+}
+
+namespace {
+
+// Moves `from` to `to` unless `to` exists. Returns 0, EEXIST or another errno.
+int rename_no_replace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return e;
+    // A file system without the atomic form: a hard link fails on an existing name.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST) return EEXIST;
+    std::error_code ec;
+    if (fs::exists(to, ec)) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(m_folder, ec);
+    if (ec) {
+        error = "cannot create " + m_folder.string() + ": " + ec.message();
+        return false;
+    }
+    // A dot name keeps the unfinished file out of gallery listings.
+    std::string tmpl = (m_folder / ".saving-XXXXXX.png.part").string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemps(name.data(), 9);
+    if (fd < 0) {
+        error = "cannot write in " + m_folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const fs::path tmp(name.data());
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        error = std::strerror(errno);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    auto result = write_png(picture, out);
+    // The data must be on disk before the name is, or a crash could leave an empty picture.
+    if (!result && (std::fflush(out) != 0 || ::fsync(fd) != 0)) result = std::string(std::strerror(errno));
+    if (std::fclose(out) != 0 && !result) result = std::string(std::strerror(errno));
+    if (result) {
+        ::unlink(tmp.c_str());
+        error = "cannot write " + tmp.string() + ": " + *result;
+        return false;
+    }
+    const std::string base = m_names();
+    for (int n = 1; n <= 10000; ++n) {
+        fs::path candidate = m_folder / (base + (n == 1 ? std::string{} : " (" + std::to_string(n) + ")") + ".png");
+        const int e = rename_no_replace(tmp, candidate);
+        if (e == 0) {
+            file = std::move(candidate);
+            return true;
+        }
+        if (e != EEXIST) {
+            ::unlink(tmp.c_str());
+            error = "cannot name " + candidate.string() + ": " + std::strerror(e);
+            return false;
+        }
+    }
+    ::unlink(tmp.c_str());
+    error = "no free file name for " + base;
+    return false;
+}
+
+} // namespace desktop

@@ -1,0 +1,61 @@
+#pragma once
+// The photo gallery on the desktop: each picture becomes a PNG file in the
+// app's folder under the user's pictures directory. Files are written on a
+// worker thread under a temporary name and renamed when complete, so the
+// folder never shows half a picture; only then is the picture reported stored.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/gallery.h"
+
+namespace desktop {
+
+// A file name for a picture taken now, without extension: the local date and time.
+std::string timestamp_name();
+
+class FolderGallery final : public plat::GalleryBackend {
+public:
+    using NameSource = std::function<std::string()>;
+    using Finished = std::function<void(bool ok, const std::filesystem::path& file)>;
+
+    explicit FolderGallery(std::filesystem::path folder, NameSource names = timestamp_name);
+    ~FolderGallery() override;
+    FolderGallery(const FolderGallery&) = delete;
+    FolderGallery& operator=(const FolderGallery&) = delete;
+
+    void store(plat::Bitmap picture, Done done) override;
+    void flush() override;
+
+    // Runs on the worker after each picture, stored or not, after `done`.
+    // Set it before the first store.
+    void set_on_finished(Finished fn) { m_on_finished = std::move(fn); }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+private:
+    struct Job {
+        plat::Bitmap picture;
+        Done done;
+    };
+
+    void run();
+    // The file's final path, or the reason it could not be written.
+    bool write(const plat::Bitmap& picture, std::filesystem::path& file, std::string& error);
+
+    std::filesystem::path m_folder;
+    NameSource m_names;
+    Finished m_on_finished;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_worker;
+};
+
+} // namespace desktop

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "desktop/folder_gallery.h"
+#include "desktop/pictures_folder.h"
+#include "platform/gallery.h"
+#include "platform/loop.h"
+#include "platform/system.h"
+
+using namespace desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "gallery-test-XXXXXX").string();
+        path = ::mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::vector<std::string> names_in(const fs::path& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A picture with an opaque, a half-transparent and a clear pixel (premultiplied).
+plat::Bitmap sample_picture() {
+    plat::Bitmap b(3, 2);
+    b.pixels = {0xffff0000u, 0x80400000u, 0x00000000u, 0xff00ff00u, 0xff0000ffu, 0xffffffffu};
+    return b;
+}
+
+// Reads a PNG back as straight RGBA bytes; empty when it is not a whole, valid file.
+std::vector<std::uint8_t> read_png(const fs::path& file, int& w, int& h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    return px;
+}
+
+struct Outcome {
+    bool called = false;
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> files_when_done;
+    std::vector<std::uint8_t> pixels_when_done;
+};
+
+} // namespace
+
+TEST(FolderGallery, StoresACompletePngBeforeReportingIt) {
+    TempDir tmp;
+    const fs::path folder = tmp.path / "Pictures" / "Exam App"; // neither exists yet
+    FolderGallery gallery(folder, [] { return std::string("Exam 2024-05-06 07-08-09"); });
+    Outcome out;
+    gallery.store(sample_picture(), [&](bool ok, std::string error) {
+        out = {true, ok, error, names_in(folder), {}};
+        int w = 0, h = 0;
+        out.pixels_when_done = read_png(folder / "Exam 2024-05-06 07-08-09.png", w, h);
+        EXPECT_EQ(w, 3);
+        EXPECT_EQ(h, 2);
+    });
+    gallery.flush();
+    ASSERT_TRUE(out.called);
+    EXPECT_TRUE(out.ok) << out.error;
+    // Complete and under its final name when reported, with no temporary file left.
+    EXPECT_EQ(out.files_when_done, (std::vector<std::string>{"Exam 2024-05-06 07-08-09.png"}));
+    const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 128, 0, 0, 128, 0, 0, 0, 0,
+                                                0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(out.pixels_when_done, expected);
+}
+
+TEST(FolderGallery, NameCollisionsGetACounterAndNothingIsOverwritten) {
+    TempDir tmp;
+    {
+        std::ofstream existing(tmp.path / "Exam same.png");
+        existing << "not mine";
+    }
+    FolderGallery gallery(tmp.path, [] { return std::string("Exam same"); });
+    int stored = 0;
+    for (int i = 0; i < 3; ++i)
+        gallery.store(sample_picture(), [&](bool ok, std::string) { stored += ok; });
+    gallery.flush();
+    EXPECT_EQ(stored, 3);
+    EXPECT_EQ(names_in(tmp.path),
+              (std::vector<std::string>{"Exam same (2).png", "Exam same (3).png", "Exam same (4).png", "Exam same.png"}));
+    std::ifstream kept(tmp.path / "Exam same.png");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not mine");
+}
+
+// Through the app's gallery object: a picture that cannot be written gives a
+// trace and never a completion; one that can completes on the loop thread.
+TEST(FolderGallery, UnwritableFolderGivesNoCompletionAndNoCrash) {
+    TempDir tmp;
+    std::ofstream(tmp.path / "a-file") << "x";
+    std::vector<fs::path> unwritable = {tmp.path / "a-file" / "Exam App"}; // under a regular file
+    if (::geteuid() != 0) {
+        fs::create_directory(tmp.path / "read-only");
+        fs::permissions(tmp.path / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+        unwritable.push_back(tmp.path / "read-only");
+    }
+    for (const fs::path& folder : unwritable) {
+        SCOPED_TRACE(folder.string());
+        plat::EventLoop loop;
+        plat::System system;
+        FolderGallery backend(folder);
+        plat::PhotoGallery crm(loop, system, backend);
+        int completions = 0;
+        crm.wire_complete("onSaved", [&] { ++completions; });
+        crm.add(sample_picture());
+        backend.flush();
+        loop.advance_ms(100);
+        EXPECT_EQ(completions, 0);
+        ASSERT_EQ(system.traces().size(), 1u);
+        EXPECT_NE(system.traces()[0].find("not saved"), std::string::npos);
+        EXPECT_TRUE(names_in(folder).empty());
+    }
+
+    plat::EventLoop loop;
+    plat::System system;
+    FolderGallery backend(tmp.path / "ok");
+    plat::PhotoGallery crm(loop, system, backend);
+    int completions = 0;
+    crm.wire_complete("onSaved", [&] { ++completions; });
+    crm.add(sample_picture());
+    backend.flush();
+    EXPECT_EQ(completions, 0); // not before the loop hands it over
+    loop.advance_ms(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(system.traces().empty());
+}
+
+TEST(PicturesFolder, FromEnvironmentSettingsFileOrHome) {
+    TempDir tmp;
+    const fs::path home = tmp.path / "home";
+    fs::create_directories(home / ".config");
+    std::map<std::string, std::string> env = {{"HOME", home.string()}};
+    auto lookup = [&](const char* name) -> std::optional<std::string> {
+        auto it = env.find(name);
+        return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    EXPECT_EQ(pictures_directory(lookup), home / "Pictures");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by the desktop\n"
+                                                         "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(pictures_directory(lookup), home / "Bilder");
+    EXPECT_EQ(app_pictures_folder(lookup), home / "Bilder" / "Exam App");
+    env["XDG_PICTURES_DIR"] = "/srv/photos";
+    EXPECT_EQ(pictures_directory(lookup), fs::path("/srv/photos"));
+
+    EXPECT_EQ(pictures_from_user_dirs("XDG_PICTURES_DIR=\"/data/pics\"\n", home), fs::path("/data/pics"));
+    EXPECT_EQ(pictures_from_user_dirs("XDG_MUSIC_DIR=\"$HOME/Music\"\n", home), std::nullopt);
+    EXPECT_EQ(pictures_from_user_dirs("XDG_PICTURES_DIR=\"relative/pics\"\n", home), std::nullopt);
+}
