@@ -11,8 +11,10 @@ namespace artwork::exam {
 inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
 // The top left corner belongs to the save-picture button and its notice.
 inline constexpr plat::Rect kTitle{570, 24, 260, 52};
-inline constexpr plat::Rect kStudentName{862, 610, 404, 36};
-inline constexpr plat::Rect kTeacherName{862, 652, 404, 36};
+inline constexpr plat::Rect kStudentCaptionBox{1136, 610, 130, 36};
+inline constexpr plat::Rect kStudentName{862, 610, 270, 36};
+inline constexpr plat::Rect kTeacherCaptionBox{1136, 652, 130, 36};
+inline constexpr plat::Rect kTeacherName{862, 652, 270, 36};
 inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
 inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
 inline constexpr plat::Rect kHome{862, 520, 150, 64};
@@ -50,6 +52,7 @@ inline constexpr plat::Rect kDialogSingle{190, 200, 180, 64};
 inline constexpr const char* kBackgroundLook = "exam.background";
 inline constexpr const char* kTitleLook = "exam.title";
 inline constexpr const char* kNameLook = "exam.name";
+inline constexpr const char* kNameCaptionLook = "exam.name_caption";
 inline constexpr const char* kGridMarkerLook = "exam.grid_marker";
 inline constexpr const char* kGridButtonLook = "exam.grid_button";
 inline constexpr const char* kResultLook = "exam.result"; // frames: 1 right, 2 wrong

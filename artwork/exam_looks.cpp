@@ -69,7 +69,8 @@ void add_exam_looks(plat::LookBook& book) {
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
     book.add(exam::kTitleLook, Look{{text_face(p::kTitle, p::kInk, true)}});
-    book.add(exam::kNameLook, Look{{text_face(p::kBody, p::kInk, true, TextAlign::End)}});
+    book.add(exam::kNameLook, Look{{text_face(p::kBody, p::kInk, true)}});
+    book.add(exam::kNameCaptionLook, Look{{text_face(p::kBody, p::kMutedInk)}});
 
     Face tile;
     tile.shape = Shape::RoundRect;
@@ -79,7 +80,7 @@ void add_exam_looks(plat::LookBook& book) {
     tile.radius = 12;
     book.add(exam::kGridMarkerLook, Look{{tile}});
     book.add(exam::kGridButtonLook, Look{{text_face(30, p::kInk, true)}});
-    book.add(exam::kResultLook, Look{{mark_face(p::kRight, "✓"), mark_face(p::kWrong, "✗")}});
+    book.add(exam::kResultLook, Look{{mark_face(p::kRight, "✓"), mark_face(p::kWrong, "×")}});
 
     book.add(exam::kSubmitLook, Look{{button_face(p::kPrimary, "تسليم الاختبار")}});
     book.add(exam::kHomeLook, Look{{button_face(p::kMutedInk, "الرئيسية")}});

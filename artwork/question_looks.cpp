@@ -54,7 +54,7 @@ void add_question_looks(plat::LookBook& book) {
     book.add(question::kOptionLook,
              Look{{box({0.97, 0.98, 1, 1}, p::kPanelBorder, p::kInk), box({1, 0.93, 0.78, 1}, p::kAccent, p::kInk),
                    box(p::kRight, {0.10, 0.40, 0.20, 1}, p::kPrimaryInk)}});
-    book.add(question::kResultLook, Look{{round(p::kRight, "✓", 36), round(p::kWrong, "✗", 36)}});
+    book.add(question::kResultLook, Look{{round(p::kRight, "✓", 36), round(p::kWrong, "×", 36)}});
 
     book.add(question::kHelpIconLook, Look{{round(p::kPrimary, "؟", 34)}});
     Face bulb;

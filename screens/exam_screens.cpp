@@ -119,7 +119,11 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
     put({.look = layout::kTitleLook, .box = layout::kTitle, .hit = false, .text_field = true,
          .text = layout::exam_title(r.exam)});
     if (r.shows_names) {
+        put({.look = layout::kNameCaptionLook, .box = layout::kStudentCaptionBox, .hit = false, .text_field = true,
+             .text = "الطالب:"});
         put({.name = "s1", .look = layout::kNameLook, .box = layout::kStudentName, .hit = false, .text_field = true});
+        put({.look = layout::kNameCaptionLook, .box = layout::kTeacherCaptionBox, .hit = false, .text_field = true,
+             .text = "المعلم:"});
         put({.name = "s2", .look = layout::kNameLook, .box = layout::kTeacherName, .hit = false, .text_field = true});
     }
     put({.name = r.anchor, .box = layout::kAnchor, .hit = false});
