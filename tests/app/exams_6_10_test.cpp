@@ -1,0 +1,281 @@
+// Exams 6 to 10 taken through the app: sign in, menu page 2, the grid, options
+// by name, submission through the confirmation, and the review afterwards.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "tests/support/app_harness.h"
+
+namespace {
+
+using testing_support::AppHarness;
+
+// What each exam should do, written from the exams' own descriptions.
+struct ExamCase {
+    int exam;
+    int position;              // its screen on the root timeline
+    int letters;               // how often the question letter is written in option names
+    std::array<int, 25> key;   // keyed option of questions 1 to 25
+    std::array<int, 4> totals; // the total when option 1, 2, 3 or 4 is chosen everywhere
+    const char* result_mark;   // the page's result mark, before the question number
+    const char* grid;          // the grid button, before the question number
+};
+
+const ExamCase kExams[] = {
+    {6, 134, 1, {2, 3, 1, 3, 2, 1, 4, 3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 1, 4, 1, 1, 3, 2, 2},
+     {20, 24, 48, 8}, "cor_", "btnEx"},
+    {7, 145, 2, {3, 2, 4, 1, 3, 2, 4, 1, 4, 3, 3, 4, 1, 4, 1, 2, 3, 3, 4, 1, 3, 4, 1, 2, 4},
+     {24, 16, 28, 32}, "cor7_", "btnEx7_"},
+    {8, 155, 3, {3, 1, 3, 2, 1, 3, 2, 1, 2, 4, 4, 3, 1, 1, 2, 3, 3, 2, 2, 3, 3, 2, 2, 4, 2},
+     {20, 36, 32, 12}, "cor8_", "btnEx8_"},
+    // Exam 9's clip class carries the digits 10; its key is its own all the same.
+    {9, 165, 4, {2, 3, 2, 3, 2, 2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 3, 1, 1, 3, 4, 3, 2, 3, 2, 4},
+     {16, 28, 40, 16}, "cor9_", "btnEx9_"},
+    {10, 176, 5, {4, 2, 2, 2, 1, 4, 4, 3, 1, 2, 3, 3, 2, 4, 2, 2, 4, 2, 4, 1, 1, 3, 2, 3, 4},
+     {16, 36, 20, 28}, "cor10_", "btnEx10_"},
+};
+
+void PrintTo(const ExamCase& c, std::ostream* os) { *os << "exam " << c.exam; }
+
+std::string num(int n) { return std::to_string(n); }
+
+// One user's road through one exam.
+class ExamRun {
+public:
+    explicit ExamRun(const ExamCase& c) : m_c(c) {}
+
+    std::string K() const { return num(m_c.exam); }
+    std::string clip() const { return "ex" + K() + "_msg"; }
+    std::string in_clip(const std::string& name) const { return clip() + "/" + name; }
+    std::string option_name(int q, int k) const {
+        return std::string(m_c.letters, static_cast<char>('a' + q - 1)) + "_" + num(k);
+    }
+    std::string option(int q, int k) const { return in_clip(option_name(q, k)); }
+    std::string chosen_flag(int q, int k) const { return "Pus" + option_name(q, k); }
+    std::string help_icon(int q) const { return in_clip("IconQ" + K() + "_" + num(q)); }
+    std::string help_clip(int q) const { return in_clip("iconH" + num(q)); }
+    std::string help_popup(int q) const { return in_clip("help_mc" + K() + "_" + num(q)); }
+    std::string help_hide(int q) const { return in_clip("hBtnQ" + K() + "_" + num(q)); }
+    std::string result_mark(int q) const { return in_clip(m_c.result_mark + num(q)); }
+
+    void sign_in() {
+        h.launch();
+        h.tap("login_mc");
+        h.type("msgLogin/txt_name", "سالم");
+        h.type("msgLogin/txt_tech", "هدى");
+        h.tap("msgLogin/btnLogin");
+        ASSERT_EQ(h.number("Log_txt"), 1);
+    }
+
+    // Menu page 2, then the exam's button.
+    void enter() {
+        ASSERT_EQ(h.position(), 73);
+        EXPECT_FALSE(h.visible("btn" + K())); // menu page 1 holds exams 1 to 5 only
+        h.tap("btn_next");
+        ASSERT_TRUE(h.tap("btn" + K()).handled);
+        ASSERT_EQ(h.position(), m_c.position);
+    }
+
+    void open(int q) {
+        ASSERT_TRUE(h.tap(m_c.grid + num(q)).handled) << "grid button " << q;
+        ASSERT_TRUE(h.visible(clip()));
+        ASSERT_EQ(h.frame(clip()), q);
+        h.advance_ms(150); // let the zoom-in finish, so taps land where the items are drawn
+    }
+
+    void close() { h.tap(in_clip("exit_mc" + K())); }
+
+    void submit() {
+        if (h.visible(clip())) close();
+        ASSERT_TRUE(h.tap("LocBtn" + K()).handled);
+        ASSERT_TRUE(h.tap("EexamMsg/qYes").handled);
+        ASSERT_EQ(h.number("Loc" + K()), 1);
+    }
+
+    void leave() {
+        if (h.visible(clip())) close();
+        ASSERT_TRUE(h.tap("iconHome" + K()).handled);
+        ASSERT_TRUE(h.tap("homeMsg/quite_Yes").handled);
+        ASSERT_EQ(h.position(), 73);
+    }
+
+    // Answers every question with the option pick(q) gives, then submits.
+    template <class Pick> void answer_all_and_submit(Pick pick) {
+        for (int q = 1; q <= 25; ++q) {
+            open(q);
+            ASSERT_TRUE(h.tap(option(q, pick(q))).handled) << "question " << q;
+        }
+        submit();
+    }
+
+    double total() const { return h.number("TotlExam" + K()); }
+
+    AppHarness h;
+
+private:
+    const ExamCase& m_c;
+};
+
+class ExamsSixToTen : public ::testing::TestWithParam<ExamCase> {};
+
+std::string exam_name(const ::testing::TestParamInfo<ExamCase>& info) { return "Exam" + num(info.param.exam); }
+
+// The all-keyed run totals 100, and one option chosen everywhere gives the total
+// the key implies, with every question's correct flag and mark agreeing with it.
+TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
+    const ExamCase& c = GetParam();
+    ExamRun run(c);
+    run.sign_in();
+    run.enter();
+    run.answer_all_and_submit([&](int q) { return c.key[q - 1]; });
+    EXPECT_EQ(run.total(), 100);
+    EXPECT_EQ(run.h.text("report_txt" + run.K() + "/nespa" + run.K()), "100");
+
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("option " + num(k) + " everywhere");
+        run.leave();
+        run.enter();
+        run.answer_all_and_submit([&](int) { return k; });
+        EXPECT_EQ(run.total(), c.totals[k - 1]);
+        for (int q = 1; q <= 25; ++q) {
+            const bool keyed = c.key[q - 1] == k;
+            EXPECT_EQ(run.h.number("correct" + run.K() + "_" + num(q)), keyed ? 1 : 0) << "question " << q;
+            EXPECT_EQ(run.h.number("MarkQ" + run.K() + "_" + num(q)), keyed ? 4 : 0) << "question " << q;
+            EXPECT_EQ(run.h.number(run.chosen_flag(q, k)), 1) << "question " << q;
+        }
+    }
+}
+
+// Before submission no page offers help; in review every page does, and its popup
+// opens and closes. The review also shows the key, the result and the page buttons.
+TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
+    const ExamCase& c = GetParam();
+    ExamRun run(c);
+    run.sign_in();
+    run.enter();
+    for (int q = 1; q <= 25; ++q) {
+        SCOPED_TRACE("before submission, question " + num(q));
+        run.open(q);
+        EXPECT_FALSE(run.h.visible(run.help_icon(q)));
+        EXPECT_FALSE(run.h.visible(run.help_clip(q)));
+        EXPECT_FALSE(run.h.visible(run.help_popup(q)));
+        EXPECT_FALSE(run.h.visible(run.result_mark(q)));
+        EXPECT_FALSE(run.h.tap(run.help_icon(q)).handled);
+        EXPECT_FALSE(run.h.visible(run.help_popup(q)));
+    }
+    // Question 2 is answered with an option other than its key.
+    const int wrong = c.key[1] % 4 + 1;
+    run.open(2);
+    ASSERT_TRUE(run.h.tap(run.option(2, wrong)).handled);
+    run.submit();
+
+    for (int q = 1; q <= 25; ++q) {
+        SCOPED_TRACE("review, question " + num(q));
+        run.open(q);
+        EXPECT_TRUE(run.h.visible(run.help_icon(q)));
+        EXPECT_TRUE(run.h.visible(run.help_clip(q)));
+        EXPECT_FALSE(run.h.visible(run.help_popup(q)));
+        EXPECT_FALSE(run.h.visible(run.help_hide(q)));
+        EXPECT_TRUE(run.h.tap(run.help_icon(q)).handled);
+        EXPECT_TRUE(run.h.visible(run.help_popup(q)));
+        EXPECT_TRUE(run.h.visible(run.help_hide(q)));
+        EXPECT_TRUE(run.h.tap(run.help_hide(q)).handled);
+        EXPECT_FALSE(run.h.visible(run.help_popup(q)));
+        EXPECT_FALSE(run.h.visible(run.help_hide(q)));
+        EXPECT_TRUE(run.h.visible(run.help_icon(q)));
+
+        for (int k = 1; k <= 4; ++k) {
+            const int look = k == c.key[q - 1] ? 3 : (q == 2 && k == wrong) ? 2 : 1;
+            EXPECT_EQ(run.h.frame(run.option(q, k)), look) << "option " << k;
+        }
+        EXPECT_TRUE(run.h.visible(run.result_mark(q)));
+        EXPECT_EQ(run.h.frame(run.result_mark(q)), 2); // nothing was answered right
+        EXPECT_EQ(run.h.visible(run.in_clip("prevBtn")), q > 1);
+        EXPECT_EQ(run.h.visible(run.in_clip("nxtBtn")), q < 25);
+
+        // Review takes no answers.
+        EXPECT_FALSE(run.h.tap(run.option(q, c.key[q - 1])).handled);
+        EXPECT_EQ(run.h.number(run.chosen_flag(q, c.key[q - 1])), 0);
+    }
+    // Help opened in review is closed again when its page is next entered.
+    run.open(24);
+    run.h.tap(run.help_icon(24));
+    run.open(23);
+    run.open(24);
+    EXPECT_FALSE(run.h.visible(run.help_popup(24)));
+    EXPECT_TRUE(run.h.visible(run.help_icon(24)));
+}
+
+// The review makes the options untappable; the next visit must find every one of
+// them answering again.
+TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
+    const ExamCase& c = GetParam();
+    ExamRun run(c);
+    run.sign_in();
+    run.enter();
+    run.submit();
+    for (int q = 1; q <= 25; ++q) run.open(q);
+    run.leave();
+    run.enter();
+    for (int q = 1; q <= 25; ++q) {
+        SCOPED_TRACE("question " + num(q));
+        run.open(q);
+        EXPECT_FALSE(run.h.visible(run.help_icon(q)));
+        EXPECT_FALSE(run.h.visible(run.result_mark(q)));
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(run.h.frame(run.option(q, k)), 1) << "option " << k;
+        const int k = q % 4 + 1;
+        EXPECT_TRUE(run.h.tap(run.option(q, k)).handled);
+        EXPECT_EQ(run.h.number(run.chosen_flag(q, k)), 1);
+        EXPECT_EQ(run.h.frame(run.option(q, k)), 2);
+        EXPECT_EQ(run.h.alpha("q" + run.K() + "_" + num(q)), 0.4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(kExams), exam_name);
+
+// Option and flag names that differ only by the underscore belong to different
+// exams: each exam writes its own and leaves the other's alone.
+TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
+    struct Side {
+        int exam;
+        const char* menu_button;
+        const char* grid_button; // question 1
+        const char* option;      // question 1, option 1
+        const char* flag;
+    };
+    struct Pair {
+        Side with_underscore, without;
+    };
+    const Pair pairs[] = {
+        {{6, "btn6", "btnEx1", "ex6_msg/a_1", "Pusa_1"}, {1, "btn1", "bt1", "ex1_msg/a1", "Pusa1"}},
+        {{7, "btn7", "btnEx7_1", "ex7_msg/aa_1", "Pusaa_1"}, {2, "btn2", "btn1", "ex2_msg/aa1", "Pusaa1"}},
+        {{8, "btn8", "btnEx8_1", "ex8_msg/aaa_1", "Pusaaa_1"}, {3, "btn3", "b1", "ex3_msg/aaa1", "Pusaaa1"}},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.with_underscore.flag);
+        ExamRun run(kExams[0]);
+        run.sign_in();
+        for (const auto& [writer, other] : {std::pair{p.with_underscore, p.without}, std::pair{p.without, p.with_underscore}}) {
+            SCOPED_TRACE(std::string("tapping ") + writer.option);
+            ASSERT_EQ(run.h.position(), 73);
+            if (writer.exam > 5) run.h.tap("btn_next");
+            ASSERT_TRUE(run.h.tap(writer.menu_button).handled);
+            ASSERT_TRUE(run.h.tap(writer.grid_button).handled);
+            run.h.advance_ms(150);
+            ASSERT_TRUE(run.h.tap(writer.option).handled);
+            EXPECT_EQ(run.h.number(writer.flag), 1);
+            EXPECT_EQ(run.h.number(other.flag), 0);
+            // Leave through the screen's own home button.
+            const std::string clip = "ex" + num(writer.exam) + "_msg";
+            const std::string suffix = writer.exam == 1 ? "" : writer.exam == 2 ? "1" : writer.exam == 3 ? "2" : num(writer.exam);
+            run.h.tap(clip + "/" + (writer.exam == 1 ? std::string("exit_mc") : "exit_mc" + num(writer.exam)));
+            ASSERT_TRUE(run.h.tap("iconHome" + suffix).handled);
+            ASSERT_TRUE(run.h.tap("homeMsg/quite_Yes").handled);
+        }
+    }
+}
+
+} // namespace
