@@ -42,6 +42,16 @@ void PrintTo(const ExamCase& c, std::ostream* os) { *os << "exam " << c.exam; }
 
 std::string num(int n) { return std::to_string(n); }
 
+// Starts the app and signs in with both names through the name dialog.
+void sign_in(AppHarness& h) {
+    h.launch();
+    h.tap("login_mc");
+    h.type("msgLogin/txt_name", "سالم");
+    h.type("msgLogin/txt_tech", "هدى");
+    h.tap("msgLogin/btnLogin");
+    ASSERT_EQ(h.number("Log_txt"), 1);
+}
+
 // One user's road through one exam.
 class ExamRun {
 public:
@@ -61,14 +71,7 @@ public:
     std::string help_hide(int q) const { return in_clip("hBtnQ" + K() + "_" + num(q)); }
     std::string result_mark(int q) const { return in_clip(m_c.result_mark + num(q)); }
 
-    void sign_in() {
-        h.launch();
-        h.tap("login_mc");
-        h.type("msgLogin/txt_name", "سالم");
-        h.type("msgLogin/txt_tech", "هدى");
-        h.tap("msgLogin/btnLogin");
-        ASSERT_EQ(h.number("Log_txt"), 1);
-    }
+    void sign_in() { ::sign_in(h); }
 
     // Menu page 2, then the exam's button.
     void enter() {
@@ -240,40 +243,43 @@ INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(kExams), exam
 // exams: each exam writes its own and leaves the other's alone.
 TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
     struct Side {
-        int exam;
+        bool on_menu_page_2;
         const char* menu_button;
         const char* grid_button; // question 1
         const char* option;      // question 1, option 1
         const char* flag;
+        const char* close;
+        const char* home;
     };
     struct Pair {
         Side with_underscore, without;
     };
     const Pair pairs[] = {
-        {{6, "btn6", "btnEx1", "ex6_msg/a_1", "Pusa_1"}, {1, "btn1", "bt1", "ex1_msg/a1", "Pusa1"}},
-        {{7, "btn7", "btnEx7_1", "ex7_msg/aa_1", "Pusaa_1"}, {2, "btn2", "btn1", "ex2_msg/aa1", "Pusaa1"}},
-        {{8, "btn8", "btnEx8_1", "ex8_msg/aaa_1", "Pusaaa_1"}, {3, "btn3", "b1", "ex3_msg/aaa1", "Pusaaa1"}},
+        {{true, "btn6", "btnEx1", "ex6_msg/a_1", "Pusa_1", "ex6_msg/exit_mc6", "iconHome6"},
+         {false, "btn1", "bt1", "ex1_msg/a1", "Pusa1", "ex1_msg/exit_mc", "iconHome"}},
+        {{true, "btn7", "btnEx7_1", "ex7_msg/aa_1", "Pusaa_1", "ex7_msg/exit_mc7", "iconHome7"},
+         {false, "btn2", "btn1", "ex2_msg/aa1", "Pusaa1", "ex2_msg/exit_mc2", "iconHome1"}},
+        {{true, "btn8", "btnEx8_1", "ex8_msg/aaa_1", "Pusaaa_1", "ex8_msg/exit_mc8", "iconHome8"},
+         {false, "btn3", "b1", "ex3_msg/aaa1", "Pusaaa1", "ex3_msg/exit_mc3", "iconHome2"}},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.with_underscore.flag);
-        ExamRun run(kExams[0]);
-        run.sign_in();
-        for (const auto& [writer, other] : {std::pair{p.with_underscore, p.without}, std::pair{p.without, p.with_underscore}}) {
+        AppHarness h;
+        sign_in(h);
+        for (const auto& [writer, other] :
+             {std::pair{p.with_underscore, p.without}, std::pair{p.without, p.with_underscore}}) {
             SCOPED_TRACE(std::string("tapping ") + writer.option);
-            ASSERT_EQ(run.h.position(), 73);
-            if (writer.exam > 5) run.h.tap("btn_next");
-            ASSERT_TRUE(run.h.tap(writer.menu_button).handled);
-            ASSERT_TRUE(run.h.tap(writer.grid_button).handled);
-            run.h.advance_ms(150);
-            ASSERT_TRUE(run.h.tap(writer.option).handled);
-            EXPECT_EQ(run.h.number(writer.flag), 1);
-            EXPECT_EQ(run.h.number(other.flag), 0);
-            // Leave through the screen's own home button.
-            const std::string clip = "ex" + num(writer.exam) + "_msg";
-            const std::string suffix = writer.exam == 1 ? "" : writer.exam == 2 ? "1" : writer.exam == 3 ? "2" : num(writer.exam);
-            run.h.tap(clip + "/" + (writer.exam == 1 ? std::string("exit_mc") : "exit_mc" + num(writer.exam)));
-            ASSERT_TRUE(run.h.tap("iconHome" + suffix).handled);
-            ASSERT_TRUE(run.h.tap("homeMsg/quite_Yes").handled);
+            ASSERT_EQ(h.position(), 73);
+            if (writer.on_menu_page_2) h.tap("btn_next");
+            ASSERT_TRUE(h.tap(writer.menu_button).handled);
+            ASSERT_TRUE(h.tap(writer.grid_button).handled);
+            h.advance_ms(150);
+            ASSERT_TRUE(h.tap(writer.option).handled);
+            EXPECT_EQ(h.number(writer.flag), 1);
+            EXPECT_EQ(h.number(other.flag), 0);
+            h.tap(writer.close);
+            ASSERT_TRUE(h.tap(writer.home).handled);
+            ASSERT_TRUE(h.tap("homeMsg/quite_Yes").handled);
         }
     }
 }
