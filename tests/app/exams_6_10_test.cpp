@@ -42,6 +42,21 @@ void PrintTo(const ExamCase& c, std::ostream* os) { *os << "exam " << c.exam; }
 
 std::string num(int n) { return std::to_string(n); }
 
+// A number field as text, so that "never written" compares equal to itself.
+std::string reading(const AppHarness& h, const std::string& field) {
+    const double v = h.number(field);
+    return std::isnan(v) ? "unset" : std::to_string(v);
+}
+
+// Exams 6 to 10 are on menu page 2, behind btn_next.
+void open_from_menu(AppHarness& h, int exam, const std::string& button) {
+    if (exam > 5) {
+        EXPECT_FALSE(h.visible(button)); // menu page 1 holds exams 1 to 5 only
+        h.tap("btn_next");
+    }
+    ASSERT_TRUE(h.tap(button).handled);
+}
+
 // Starts the app and signs in with both names through the name dialog.
 void sign_in(AppHarness& h) {
     h.launch();
@@ -76,9 +91,7 @@ public:
     // Menu page 2, then the exam's button.
     void enter() {
         ASSERT_EQ(h.position(), 73);
-        EXPECT_FALSE(h.visible("btn" + K())); // menu page 1 holds exams 1 to 5 only
-        h.tap("btn_next");
-        ASSERT_TRUE(h.tap("btn" + K()).handled);
+        open_from_menu(h, m_c.exam, "btn" + K());
         ASSERT_EQ(h.position(), m_c.position);
     }
 
@@ -130,16 +143,18 @@ std::string exam_name(const ::testing::TestParamInfo<ExamCase>& info) { return "
 // the key implies, with every question's correct flag and mark agreeing with it.
 TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
     const ExamCase& c = GetParam();
-    ExamRun run(c);
-    run.sign_in();
-    run.enter();
-    run.answer_all_and_submit([&](int q) { return c.key[q - 1]; });
-    EXPECT_EQ(run.total(), 100);
-    EXPECT_EQ(run.h.text("report_txt" + run.K() + "/nespa" + run.K()), "100");
-
+    {
+        ExamRun run(c);
+        run.sign_in();
+        run.enter();
+        run.answer_all_and_submit([&](int q) { return c.key[q - 1]; });
+        EXPECT_EQ(run.total(), 100);
+        EXPECT_EQ(run.h.text("report_txt" + run.K() + "/nespa" + run.K()), "100");
+    }
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("option " + num(k) + " everywhere");
-        run.leave();
+        ExamRun run(c);
+        run.sign_in();
         run.enter();
         run.answer_all_and_submit([&](int) { return k; });
         EXPECT_EQ(run.total(), c.totals[k - 1]);
@@ -200,8 +215,11 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
         EXPECT_EQ(run.h.visible(run.in_clip("nxtBtn")), q < 25);
 
         // Review takes no answers.
-        EXPECT_FALSE(run.h.tap(run.option(q, c.key[q - 1])).handled);
-        EXPECT_EQ(run.h.number(run.chosen_flag(q, c.key[q - 1])), 0);
+        const int k = q == 2 ? c.key[1] : wrong;
+        const std::string before = reading(run.h, run.chosen_flag(q, k));
+        EXPECT_FALSE(run.h.tap(run.option(q, k)).handled);
+        EXPECT_EQ(reading(run.h, run.chosen_flag(q, k)), before);
+        EXPECT_EQ(run.h.frame(run.option(q, k)), k == c.key[q - 1] ? 3 : (q == 2 && k == wrong) ? 2 : 1);
     }
     // Help opened in review is closed again when its page is next entered.
     run.open(24);
@@ -243,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(kExams), exam
 // exams: each exam writes its own and leaves the other's alone.
 TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
     struct Side {
-        bool on_menu_page_2;
+        int exam;
         const char* menu_button;
         const char* grid_button; // question 1
         const char* option;      // question 1, option 1
@@ -255,12 +273,12 @@ TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
         Side with_underscore, without;
     };
     const Pair pairs[] = {
-        {{true, "btn6", "btnEx1", "ex6_msg/a_1", "Pusa_1", "ex6_msg/exit_mc6", "iconHome6"},
-         {false, "btn1", "bt1", "ex1_msg/a1", "Pusa1", "ex1_msg/exit_mc", "iconHome"}},
-        {{true, "btn7", "btnEx7_1", "ex7_msg/aa_1", "Pusaa_1", "ex7_msg/exit_mc7", "iconHome7"},
-         {false, "btn2", "btn1", "ex2_msg/aa1", "Pusaa1", "ex2_msg/exit_mc2", "iconHome1"}},
-        {{true, "btn8", "btnEx8_1", "ex8_msg/aaa_1", "Pusaaa_1", "ex8_msg/exit_mc8", "iconHome8"},
-         {false, "btn3", "b1", "ex3_msg/aaa1", "Pusaaa1", "ex3_msg/exit_mc3", "iconHome2"}},
+        {{6, "btn6", "btnEx1", "ex6_msg/a_1", "Pusa_1", "ex6_msg/exit_mc6", "iconHome6"},
+         {1, "btn1", "bt1", "ex1_msg/a1", "Pusa1", "ex1_msg/exit_mc", "iconHome"}},
+        {{7, "btn7", "btnEx7_1", "ex7_msg/aa_1", "Pusaa_1", "ex7_msg/exit_mc7", "iconHome7"},
+         {2, "btn2", "btn1", "ex2_msg/aa1", "Pusaa1", "ex2_msg/exit_mc2", "iconHome1"}},
+        {{8, "btn8", "btnEx8_1", "ex8_msg/aaa_1", "Pusaaa_1", "ex8_msg/exit_mc8", "iconHome8"},
+         {3, "btn3", "b1", "ex3_msg/aaa1", "Pusaaa1", "ex3_msg/exit_mc3", "iconHome2"}},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.with_underscore.flag);
@@ -270,13 +288,13 @@ TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
              {std::pair{p.with_underscore, p.without}, std::pair{p.without, p.with_underscore}}) {
             SCOPED_TRACE(std::string("tapping ") + writer.option);
             ASSERT_EQ(h.position(), 73);
-            if (writer.on_menu_page_2) h.tap("btn_next");
-            ASSERT_TRUE(h.tap(writer.menu_button).handled);
+            open_from_menu(h, writer.exam, writer.menu_button);
             ASSERT_TRUE(h.tap(writer.grid_button).handled);
             h.advance_ms(150);
+            const std::string before = reading(h, other.flag);
             ASSERT_TRUE(h.tap(writer.option).handled);
             EXPECT_EQ(h.number(writer.flag), 1);
-            EXPECT_EQ(h.number(other.flag), 0);
+            EXPECT_EQ(reading(h, other.flag), before);
             h.tap(writer.close);
             ASSERT_TRUE(h.tap(writer.home).handled);
             ASSERT_TRUE(h.tap("homeMsg/quite_Yes").handled);
