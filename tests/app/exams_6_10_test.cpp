@@ -121,7 +121,7 @@ public:
     // Answers every question with the option pick(q) gives, then submits.
     template <class Pick> void answer_all_and_submit(Pick pick) {
         for (int q = 1; q <= 25; ++q) {
-            open(q);
+            ASSERT_NO_FATAL_FAILURE(open(q));
             ASSERT_TRUE(h.tap(option(q, pick(q))).handled) << "question " << q;
         }
         submit();
@@ -145,18 +145,18 @@ TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
     const ExamCase& c = GetParam();
     {
         ExamRun run(c);
-        run.sign_in();
-        run.enter();
-        run.answer_all_and_submit([&](int q) { return c.key[q - 1]; });
+        ASSERT_NO_FATAL_FAILURE(run.sign_in());
+        ASSERT_NO_FATAL_FAILURE(run.enter());
+        ASSERT_NO_FATAL_FAILURE(run.answer_all_and_submit([&](int q) { return c.key[q - 1]; }));
         EXPECT_EQ(run.total(), 100);
         EXPECT_EQ(run.h.text("report_txt" + run.K() + "/nespa" + run.K()), "100");
     }
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("option " + num(k) + " everywhere");
         ExamRun run(c);
-        run.sign_in();
-        run.enter();
-        run.answer_all_and_submit([&](int) { return k; });
+        ASSERT_NO_FATAL_FAILURE(run.sign_in());
+        ASSERT_NO_FATAL_FAILURE(run.enter());
+        ASSERT_NO_FATAL_FAILURE(run.answer_all_and_submit([&](int) { return k; }));
         EXPECT_EQ(run.total(), c.totals[k - 1]);
         for (int q = 1; q <= 25; ++q) {
             const bool keyed = c.key[q - 1] == k;
@@ -172,11 +172,11 @@ TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
 TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
     const ExamCase& c = GetParam();
     ExamRun run(c);
-    run.sign_in();
-    run.enter();
+    ASSERT_NO_FATAL_FAILURE(run.sign_in());
+    ASSERT_NO_FATAL_FAILURE(run.enter());
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("before submission, question " + num(q));
-        run.open(q);
+        ASSERT_NO_FATAL_FAILURE(run.open(q));
         EXPECT_FALSE(run.h.visible(run.help_icon(q)));
         EXPECT_FALSE(run.h.visible(run.help_clip(q)));
         EXPECT_FALSE(run.h.visible(run.help_popup(q)));
@@ -186,13 +186,15 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
     }
     // Question 2 is answered with an option other than its key.
     const int wrong = c.key[1] % 4 + 1;
-    run.open(2);
+    ASSERT_NO_FATAL_FAILURE(run.open(2));
     ASSERT_TRUE(run.h.tap(run.option(2, wrong)).handled);
-    run.submit();
+    ASSERT_NO_FATAL_FAILURE(run.submit());
+    // Review shows the key over everything, the wrong choice as chosen, the rest idle.
+    const auto review_look = [&](int q, int k) { return k == c.key[q - 1] ? 3 : (q == 2 && k == wrong) ? 2 : 1; };
 
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("review, question " + num(q));
-        run.open(q);
+        ASSERT_NO_FATAL_FAILURE(run.open(q));
         EXPECT_TRUE(run.h.visible(run.help_icon(q)));
         EXPECT_TRUE(run.h.visible(run.help_clip(q)));
         EXPECT_FALSE(run.h.visible(run.help_popup(q)));
@@ -205,10 +207,7 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
         EXPECT_FALSE(run.h.visible(run.help_hide(q)));
         EXPECT_TRUE(run.h.visible(run.help_icon(q)));
 
-        for (int k = 1; k <= 4; ++k) {
-            const int look = k == c.key[q - 1] ? 3 : (q == 2 && k == wrong) ? 2 : 1;
-            EXPECT_EQ(run.h.frame(run.option(q, k)), look) << "option " << k;
-        }
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(run.h.frame(run.option(q, k)), review_look(q, k)) << "option " << k;
         EXPECT_TRUE(run.h.visible(run.result_mark(q)));
         EXPECT_EQ(run.h.frame(run.result_mark(q)), 2); // nothing was answered right
         EXPECT_EQ(run.h.visible(run.in_clip("prevBtn")), q > 1);
@@ -219,13 +218,13 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
         const std::string before = reading(run.h, run.chosen_flag(q, k));
         EXPECT_FALSE(run.h.tap(run.option(q, k)).handled);
         EXPECT_EQ(reading(run.h, run.chosen_flag(q, k)), before);
-        EXPECT_EQ(run.h.frame(run.option(q, k)), k == c.key[q - 1] ? 3 : (q == 2 && k == wrong) ? 2 : 1);
+        EXPECT_EQ(run.h.frame(run.option(q, k)), review_look(q, k));
     }
     // Help opened in review is closed again when its page is next entered.
-    run.open(24);
+    ASSERT_NO_FATAL_FAILURE(run.open(24));
     run.h.tap(run.help_icon(24));
-    run.open(23);
-    run.open(24);
+    ASSERT_NO_FATAL_FAILURE(run.open(23));
+    ASSERT_NO_FATAL_FAILURE(run.open(24));
     EXPECT_FALSE(run.h.visible(run.help_popup(24)));
     EXPECT_TRUE(run.h.visible(run.help_icon(24)));
 }
@@ -235,15 +234,15 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
 TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
     const ExamCase& c = GetParam();
     ExamRun run(c);
-    run.sign_in();
-    run.enter();
-    run.submit();
-    for (int q = 1; q <= 25; ++q) run.open(q);
-    run.leave();
-    run.enter();
+    ASSERT_NO_FATAL_FAILURE(run.sign_in());
+    ASSERT_NO_FATAL_FAILURE(run.enter());
+    ASSERT_NO_FATAL_FAILURE(run.submit());
+    for (int q = 1; q <= 25; ++q) ASSERT_NO_FATAL_FAILURE(run.open(q));
+    ASSERT_NO_FATAL_FAILURE(run.leave());
+    ASSERT_NO_FATAL_FAILURE(run.enter());
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("question " + num(q));
-        run.open(q);
+        ASSERT_NO_FATAL_FAILURE(run.open(q));
         EXPECT_FALSE(run.h.visible(run.help_icon(q)));
         EXPECT_FALSE(run.h.visible(run.result_mark(q)));
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(run.h.frame(run.option(q, k)), 1) << "option " << k;
@@ -283,12 +282,12 @@ TEST(ExamsSixToTenNames, UnderscoreNamesWriteTheirOwnExamOnly) {
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.with_underscore.flag);
         AppHarness h;
-        sign_in(h);
+        ASSERT_NO_FATAL_FAILURE(sign_in(h));
         for (const auto& [writer, other] :
              {std::pair{p.with_underscore, p.without}, std::pair{p.without, p.with_underscore}}) {
             SCOPED_TRACE(std::string("tapping ") + writer.option);
             ASSERT_EQ(h.position(), 73);
-            open_from_menu(h, writer.exam, writer.menu_button);
+            ASSERT_NO_FATAL_FAILURE(open_from_menu(h, writer.exam, writer.menu_button));
             ASSERT_TRUE(h.tap(writer.grid_button).handled);
             h.advance_ms(150);
             const std::string before = reading(h, other.flag);
