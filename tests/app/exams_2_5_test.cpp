@@ -1,0 +1,436 @@
+// Exams 2 to 5 taken through the app: sign in, open the exam from the menu, open
+// questions from the grid, tap options, submit through the confirmation, review.
+// The expected names and keys below are written out per exam, not read from the
+// app's own rows, so a wrong name in a row shows up as a wrong field here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/item.h"
+#include "shell/state.h"
+#include "tests/support/app_harness.h"
+
+namespace {
+
+using testing_support::AppHarness;
+
+std::string letter(int q) { return std::string(1, static_cast<char>('a' + q - 1)); }
+
+struct ExamCase {
+    int exam;
+    int position;
+    const char* menu_button; // on the home screen
+    const char* clip;
+    const char* grid;   // grid button prefix, + question number
+    const char* submit; // submit button
+    const char* close;  // the clip's close button
+    const char* next;   // the clip's next and previous buttons
+    const char* prev;
+    std::array<const char*, 4> nav_handlers; // next over, next out, previous over, previous out
+    const char* key;                         // the keyed option of questions 1 to 25
+    const char* correct;
+    const char* mark;
+    const char* copy;
+    const char* marker;
+    const char* result_mark; // the page's result mark, + question number
+    const char* submitted;
+    const char* total;
+    const char* help_prefix; // IconQ<k>_, help_mc<k>_, hBtnQ<k>_ carry the exam's number
+    std::set<int> no_help;
+    const char* first_help_handler; // question 1's show handler
+    std::array<int, 4> same_option_total; // option 1, 2, 3 or 4 chosen on every question
+    std::function<std::string(int q, int k)> option;
+    std::function<std::string(int q, int k)> chosen;
+    std::function<std::string(int q, int k)> handler;
+};
+
+const std::vector<ExamCase>& exam_cases() {
+    static const std::vector<ExamCase> cases = {
+        {2, 95, "btn2", "ex2_msg", "btn", "LocBtn1", "exit_mc2", "nxtBtn1", "prevBtn1",
+         {"btnOver1", "btnOut1", "btn_Over1", "btn_Out1"},
+         "4241314314323212341234143", "correctb", "MarkQr", "varQr", "nm", "cor2_", "Locb", "TotlExam1", "2",
+         {10, 23, 24, 25}, "sqrOver", {24, 20, 28, 28},
+         [](int q, int k) { return letter(q) + letter(q) + std::to_string(k); },
+         [](int q, int k) { return "Pus" + letter(q) + letter(q) + std::to_string(k); },
+         [](int q, int k) { return "Fun" + letter(q) + letter(q) + std::to_string(k); }},
+        {3, 105, "btn3", "ex3_msg", "b", "LocBtn2", "exit_mc3", "nxtBtn2", "prevBtn2",
+         {"btnOver2", "btnOut2", "btn_Over2", "btn_Out2"},
+         "4312124233311212122313231", "correctc", "MarkQt", "varQn", "nb", "cor3_", "Locc", "TotlExam2", "3",
+         {14, 15}, "sqrOver", {32, 32, 28, 8},
+         [](int q, int k) { return letter(q) + letter(q) + letter(q) + std::to_string(k); },
+         [](int q, int k) { return "Pus" + letter(q) + letter(q) + letter(q) + std::to_string(k); },
+         [](int q, int k) { return "Fun" + letter(q) + letter(q) + letter(q) + std::to_string(k); }},
+        {4, 115, "btn4", "ex4_msg", "button", "LocBtn4", "exit_mc4", "nxtBtn4", "prevBtn4",
+         {"btnOver4", "btnOut4", "btn_Over4", "btn_Out4"},
+         "4412332214312342112121433", "correctd", "MarkQa", "varQm", "nf", "cor4_", "Locd", "TotlExam4", "4",
+         {}, "sqrOver", {28, 28, 24, 20},
+         [](int q, int k) { return letter(q) + "i" + std::to_string(k); },
+         [](int q, int k) { return q == 9 ? "Pus_ii" + std::to_string(k) : "Pus" + letter(q) + "i" + std::to_string(k); },
+         [](int q, int k) { return q == 14 ? "Funin" + std::to_string(k) : "Fun" + letter(q) + "i" + std::to_string(k); }},
+        {5, 125, "btn5", "ex5_msg", "bto", "LocBtn5", "exit_mc5", "nxtBtn5", "prevBtn5",
+         {"btnOver5", "btnOut5", "btn_Over5", "btn_Out5"},
+         "2314142234144132123411423", "correctu", "MarkQu", "varQu", "nu", "cor5_", "Locu", "TotlExam5", "5",
+         {}, "sqrOver1", {28, 24, 20, 28},
+         [](int q, int k) { return "item" + letter(q) + std::to_string(k); },
+         [](int q, int k) { return "Pusitem" + letter(q) + std::to_string(k); },
+         [](int q, int k) {
+             if (q == 12 && k > 1) return "Funliteml" + std::to_string(k);
+             if (q == 14) return "Fuitemnn" + std::to_string(k);
+             return "Funitem" + letter(q) + std::to_string(k);
+         }},
+    };
+    return cases;
+}
+
+const ExamCase& exam_case(int exam) { return exam_cases()[static_cast<std::size_t>(exam - 2)]; }
+
+int keyed(const ExamCase& c, int q) { return c.key[q - 1] - '0'; }
+
+// Every state field, rendered, so that a tap's writes can be listed by name.
+std::map<std::string, std::string> snapshot(const AppHarness& h) {
+    std::map<std::string, std::string> out;
+    for (const std::string& name : app::all_field_names()) {
+        const auto v = h.field(name);
+        std::string s = "-";
+        if (v) {
+            if (auto* d = std::get_if<double>(&*v)) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g", *d);
+                s = buf;
+            } else if (auto* t = std::get_if<std::string>(&*v)) {
+                s = "'" + *t + "'";
+            }
+        }
+        out[name] = s;
+    }
+    return out;
+}
+
+std::set<std::string> changed(const std::map<std::string, std::string>& before,
+                              const std::map<std::string, std::string>& after) {
+    std::set<std::string> out;
+    for (const auto& [name, value] : after)
+        if (before.at(name) != value) out.insert(name);
+    return out;
+}
+
+class ExamDriver : public ::testing::Test {
+protected:
+    std::unique_ptr<AppHarness> h = std::make_unique<AppHarness>();
+
+    // A new app, for the next case of a table.
+    void restart() { h = std::make_unique<AppHarness>(); }
+
+    std::string in_clip(const ExamCase& c, const std::string& name) { return std::string(c.clip) + "/" + name; }
+
+    void sign_in_and_open(const ExamCase& c) {
+        h->launch();
+        ASSERT_EQ(h->position(), 73);
+        h->tap("login_mc");
+        h->type("msgLogin/txt_name", "Sara");
+        h->type("msgLogin/txt_tech", "Huda");
+        h->tap("msgLogin/btnLogin");
+        ASSERT_EQ(h->number("Log_txt"), 1.0);
+        ASSERT_TRUE(h->tap(c.menu_button).handled);
+        ASSERT_EQ(h->position(), c.position);
+        ASSERT_NE(h->item(c.clip), nullptr);
+    }
+
+    // Opens question q from the grid and lets the zoom-in finish.
+    void open(const ExamCase& c, int q) {
+        ASSERT_TRUE(h->tap(c.grid + std::to_string(q)).handled) << "grid button " << q;
+        h->frames(4);
+        ASSERT_TRUE(h->visible(c.clip));
+        ASSERT_EQ(h->frame(c.clip), q);
+    }
+
+    void choose(const ExamCase& c, int q, int k) {
+        ASSERT_TRUE(h->tap(in_clip(c, c.option(q, k))).handled) << "question " << q << " option " << k;
+    }
+
+    void submit(const ExamCase& c) {
+        ASSERT_TRUE(h->tap(c.submit).handled);
+        ASSERT_TRUE(h->tap("EexamMsg/qYes").handled);
+        ASSERT_EQ(h->number(c.submitted), 1.0);
+    }
+
+    // Review of page q after the user chose option `chosen` (0: none) on it.
+    void expect_review_page(const ExamCase& c, int q, int chosen) {
+        SCOPED_TRACE("review of question " + std::to_string(q));
+        open(c, q);
+        const int key = keyed(c, q);
+        for (int k = 1; k <= 4; ++k) {
+            plat::Item* option = h->item(in_clip(c, c.option(q, k)));
+            ASSERT_NE(option, nullptr);
+            const int look = k == key ? 3 : (k == chosen ? 2 : 1);
+            EXPECT_EQ(option->frame(), look) << "option " << k;
+            EXPECT_FALSE(option->pointer_enabled()) << "option " << k;
+            EXPECT_FALSE(option->hand_cursor()) << "option " << k;
+        }
+        const std::string mark = in_clip(c, c.result_mark + std::to_string(q));
+        EXPECT_TRUE(h->visible(mark));
+        EXPECT_EQ(h->frame(mark), chosen == key ? 1 : 2);
+    }
+};
+
+class ExamRun : public ExamDriver, public ::testing::WithParamInterface<int> {};
+
+// One run per exam and choice: the keyed option everywhere (choice 0), or the same
+// option 1 to 4 on every question. Each tap writes its own exam's record by name,
+// the total follows the key, and the review then shows every keyed option.
+TEST_P(ExamRun, AnsweringEveryQuestionScoresByTheKeyAndReviewShowsIt) {
+    const ExamCase& c = exam_case(GetParam());
+    for (int choice = 0; choice <= 4; ++choice) {
+        SCOPED_TRACE(choice == 0 ? std::string("keyed option everywhere") : "option " + std::to_string(choice) + " everywhere");
+        restart();
+        sign_in_and_open(c);
+        if (HasFatalFailure()) return;
+        for (int q = 1; q <= 25; ++q) {
+            SCOPED_TRACE("question " + std::to_string(q));
+            open(c, q);
+            if (HasFatalFailure()) return;
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_TRUE(h->item(in_clip(c, c.option(q, k)))->wired(plat::Event::Tap, c.handler(q, k)))
+                    << c.handler(q, k);
+            const int k = choice == 0 ? keyed(c, q) : choice;
+            choose(c, q, k);
+            const bool right = k == keyed(c, q);
+            const std::string n = std::to_string(q);
+            for (int o = 1; o <= 4; ++o) {
+                EXPECT_EQ(h->number(c.chosen(q, o)), o == k ? 1.0 : 0.0) << c.chosen(q, o);
+                EXPECT_EQ(h->frame(in_clip(c, c.option(q, o))), o == k ? 2 : 1);
+            }
+            EXPECT_EQ(h->number(c.correct + n), right ? 1.0 : 0.0);
+            EXPECT_EQ(h->number(c.mark + n), right ? 4.0 : 0.0);
+            EXPECT_EQ(h->number(c.copy + n), right ? 1.0 : 0.0);
+            EXPECT_DOUBLE_EQ(h->alpha(c.marker + n), 0.4);
+        }
+        submit(c);
+        const double expected = choice == 0 ? 100 : c.same_option_total[static_cast<std::size_t>(choice - 1)];
+        EXPECT_EQ(h->number(c.total), expected);
+        for (int q = 1; q <= 25; ++q) {
+            expect_review_page(c, q, choice == 0 ? keyed(c, q) : choice);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// An unanswered exam reviews as all wrong with every keyed option shown, and a tap
+// on an option in review changes no field and no look.
+TEST_P(ExamRun, UnansweredReviewShowsKeyAndIgnoresTaps) {
+    const ExamCase& c = exam_case(GetParam());
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    submit(c);
+    EXPECT_EQ(h->number(c.total), 0.0);
+    for (int q : {1, 9, 12, 14, 25}) expect_review_page(c, q, 0);
+    open(c, 14);
+    const auto before = snapshot(*h);
+    const int other = keyed(c, 14) == 1 ? 2 : 1;
+    EXPECT_FALSE(h->tap(in_clip(c, c.option(14, other))).handled);
+    EXPECT_TRUE(changed(before, snapshot(*h)).empty());
+    EXPECT_EQ(h->frame(in_clip(c, c.option(14, other))), 1);
+    EXPECT_DOUBLE_EQ(h->alpha(std::string(c.marker) + "14"), 1.0);
+}
+
+// The names that break their exam's rule each write their own exam's fields and
+// no other field: a keyed tap, then a tap on another option of the same question.
+TEST_F(ExamDriver, IrregularNamesWriteOnlyTheirOwnExamsFields) {
+    struct Case {
+        int exam, q;
+        std::array<const char*, 4> options, handlers, chosen;
+        const char* correct;
+        const char* mark;
+        const char* copy;
+    };
+    const Case cases[] = {
+        // Exam 4's question 9 and exam 2's question 9: two different sets of flags.
+        {4, 9, {"ii1", "ii2", "ii3", "ii4"}, {"Funii1", "Funii2", "Funii3", "Funii4"},
+         {"Pus_ii1", "Pus_ii2", "Pus_ii3", "Pus_ii4"}, "correctd9", "MarkQa9", "varQm9"},
+        {2, 9, {"ii1", "ii2", "ii3", "ii4"}, {"Funii1", "Funii2", "Funii3", "Funii4"},
+         {"Pusii1", "Pusii2", "Pusii3", "Pusii4"}, "correctb9", "MarkQr9", "varQr9"},
+        {4, 14, {"ni1", "ni2", "ni3", "ni4"}, {"Funin1", "Funin2", "Funin3", "Funin4"},
+         {"Pusni1", "Pusni2", "Pusni3", "Pusni4"}, "correctd14", "MarkQa14", "varQm14"},
+        {4, 19, {"si1", "si2", "si3", "si4"}, {"Funsi1", "Funsi2", "Funsi3", "Funsi4"},
+         {"Pussi1", "Pussi2", "Pussi3", "Pussi4"}, "correctd19", "MarkQa19", "varQm19"},
+        {3, 13, {"mmm1", "mmm2", "mmm3", "mmm4"}, {"Funmmm1", "Funmmm2", "Funmmm3", "Funmmm4"},
+         {"Pusmmm1", "Pusmmm2", "Pusmmm3", "Pusmmm4"}, "correctc13", "MarkQt13", "varQn13"},
+        {5, 12, {"iteml1", "iteml2", "iteml3", "iteml4"}, {"Funiteml1", "Funliteml2", "Funliteml3", "Funliteml4"},
+         {"Pusiteml1", "Pusiteml2", "Pusiteml3", "Pusiteml4"}, "correctu12", "MarkQu12", "varQu12"},
+        {5, 14, {"itemn1", "itemn2", "itemn3", "itemn4"}, {"Fuitemnn1", "Fuitemnn2", "Fuitemnn3", "Fuitemnn4"},
+         {"Pusitemn1", "Pusitemn2", "Pusitemn3", "Pusitemn4"}, "correctu14", "MarkQu14", "varQu14"},
+        {5, 19, {"items1", "items2", "items3", "items4"}, {"Funitems1", "Funitems2", "Funitems3", "Funitems4"},
+         {"Pusitems1", "Pusitems2", "Pusitems3", "Pusitems4"}, "correctu19", "MarkQu19", "varQu19"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE("exam " + std::to_string(t.exam) + " question " + std::to_string(t.q));
+        const ExamCase& c = exam_case(t.exam);
+        restart();
+        sign_in_and_open(c);
+        if (HasFatalFailure()) return;
+        open(c, t.q);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(h->item(in_clip(c, t.options[k]))->wired(plat::Event::Tap, t.handlers[k])) << t.handlers[k];
+        const int key = keyed(c, t.q);
+        const int other = key == 1 ? 2 : 1;
+
+        auto before = snapshot(*h);
+        ASSERT_TRUE(h->tap(in_clip(c, t.options[key - 1])).handled);
+        EXPECT_EQ(changed(before, snapshot(*h)),
+                  (std::set<std::string>{t.chosen[key - 1], t.correct, t.mark, t.copy}));
+        EXPECT_EQ(h->number(t.chosen[key - 1]), 1.0);
+        EXPECT_EQ(h->number(t.mark), 4.0);
+
+        before = snapshot(*h);
+        ASSERT_TRUE(h->tap(in_clip(c, t.options[other - 1])).handled);
+        EXPECT_EQ(changed(before, snapshot(*h)),
+                  (std::set<std::string>{t.chosen[key - 1], t.chosen[other - 1], t.correct, t.mark, t.copy}));
+        EXPECT_EQ(h->number(t.chosen[other - 1]), 1.0);
+        EXPECT_EQ(h->number(t.correct), 0.0);
+        EXPECT_EQ(h->number(t.copy), 0.0);
+        EXPECT_DOUBLE_EQ(h->alpha(std::string(c.marker) + std::to_string(t.q)), 0.4);
+
+        // The choice comes back when the page is built again.
+        open(c, t.q == 1 ? 2 : 1);
+        open(c, t.q);
+        EXPECT_EQ(h->frame(in_clip(c, t.options[other - 1])), 2);
+        EXPECT_EQ(h->frame(in_clip(c, t.options[key - 1])), 1);
+    }
+}
+
+// Help on every page that has it, none on the others; it opens in review too.
+TEST_P(ExamRun, HelpSetsFollowEachExam) {
+    const ExamCase& c = exam_case(GetParam());
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    const std::string icon = std::string("IconQ") + c.help_prefix + "_";
+    const std::string popup = std::string("help_mc") + c.help_prefix + "_";
+    const std::string hide = std::string("hBtnQ") + c.help_prefix + "_";
+    for (int q = 1; q <= 25; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q));
+        open(c, q);
+        if (HasFatalFailure()) return;
+        const std::string n = std::to_string(q);
+        if (c.no_help.count(q)) {
+            EXPECT_FALSE(h->exists(in_clip(c, icon + n)));
+            EXPECT_FALSE(h->exists(in_clip(c, popup + n)));
+            EXPECT_FALSE(h->exists(in_clip(c, hide + n)));
+            continue;
+        }
+        EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
+        EXPECT_FALSE(h->visible(in_clip(c, popup + n)));
+        EXPECT_FALSE(h->visible(in_clip(c, hide + n)));
+        ASSERT_TRUE(h->tap(in_clip(c, icon + n)).handled);
+        EXPECT_TRUE(h->visible(in_clip(c, popup + n)));
+        EXPECT_TRUE(h->visible(in_clip(c, hide + n)));
+        ASSERT_TRUE(h->tap(in_clip(c, hide + n)).handled);
+        EXPECT_FALSE(h->visible(in_clip(c, popup + n)));
+        EXPECT_FALSE(h->visible(in_clip(c, hide + n)));
+        EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
+    }
+    open(c, 1);
+    EXPECT_TRUE(h->item(in_clip(c, icon + "1"))->wired(plat::Event::Tap, c.first_help_handler));
+    // A popup left open is closed again at the next arrival, in review as well.
+    submit(c);
+    open(c, 1);
+    ASSERT_TRUE(h->tap(in_clip(c, icon + "1")).handled);
+    EXPECT_TRUE(h->visible(in_clip(c, popup + "1")));
+    open(c, 2);
+    open(c, 1);
+    EXPECT_FALSE(h->visible(in_clip(c, popup + "1")));
+}
+
+// The next and previous buttons of each clip: hidden at the ends, dimmed until the
+// pointer is over them, and stepping one page.
+TEST_P(ExamRun, NavigationButtonsPageTheClip) {
+    const ExamCase& c = exam_case(GetParam());
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    const std::string next = in_clip(c, c.next);
+    const std::string prev = in_clip(c, c.prev);
+    open(c, 1);
+    EXPECT_TRUE(h->visible(next));
+    EXPECT_FALSE(h->visible(prev));
+    EXPECT_DOUBLE_EQ(h->alpha(next), 0.4);
+    EXPECT_TRUE(h->item(next)->hand_cursor());
+    EXPECT_TRUE(h->item(next)->wired(plat::Event::RollOver, c.nav_handlers[0]));
+    EXPECT_TRUE(h->item(next)->wired(plat::Event::RollOut, c.nav_handlers[1]));
+    EXPECT_TRUE(h->item(prev)->wired(plat::Event::RollOver, c.nav_handlers[2]));
+    EXPECT_TRUE(h->item(prev)->wired(plat::Event::RollOut, c.nav_handlers[3]));
+    h->roll_over(next);
+    EXPECT_DOUBLE_EQ(h->alpha(next), 1.0);
+    h->roll_out();
+    EXPECT_DOUBLE_EQ(h->alpha(next), 0.4);
+
+    ASSERT_TRUE(h->tap(next).handled);
+    EXPECT_EQ(h->frame(c.clip), 2);
+    EXPECT_TRUE(h->visible(prev));
+    ASSERT_TRUE(h->tap(prev).handled);
+    EXPECT_EQ(h->frame(c.clip), 1);
+
+    open(c, 25);
+    EXPECT_FALSE(h->visible(next));
+    EXPECT_TRUE(h->visible(prev));
+    ASSERT_TRUE(h->tap(prev).handled);
+    EXPECT_EQ(h->frame(c.clip), 24);
+    EXPECT_TRUE(h->visible(next));
+}
+
+// Page 3 writes its debug trace at every arrival in review, and only then.
+TEST_P(ExamRun, PageThreeTracesInReviewOnly) {
+    const ExamCase& c = exam_case(GetParam());
+    auto count = [this] {
+        int n = 0;
+        for (const std::string& line : h->rt.system.traces()) n += line == "ssaa";
+        return n;
+    };
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    open(c, 3);
+    EXPECT_EQ(count(), 0);
+    submit(c);
+    open(c, 2);
+    open(c, 4);
+    EXPECT_EQ(count(), 0);
+    open(c, 3);
+    EXPECT_EQ(count(), 1);
+    open(c, 3);
+    EXPECT_EQ(count(), 2);
+}
+
+// The close button hides the clip; the save-picture button takes taps only once
+// the exam is submitted and the clip is closed. Exam 2 splits its close in two
+// handlers, the second of which alone gives the save-picture button its taps.
+TEST_P(ExamRun, CloseButtonAndSavePicture) {
+    const ExamCase& c = exam_case(GetParam());
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    const std::string close = in_clip(c, c.close);
+    EXPECT_TRUE(h->item(close)->hand_cursor());
+    open(c, 7);
+    ASSERT_TRUE(h->tap(close).handled);
+    EXPECT_FALSE(h->visible(c.clip));
+    EXPECT_EQ(h->frame(c.clip), 7);
+    EXPECT_FALSE(h->item("printReport")->pointer_enabled());
+    EXPECT_FALSE(h->tap("printReport").handled);
+
+    submit(c);
+    open(c, 7);
+    EXPECT_FALSE(h->item("printReport")->pointer_enabled());
+    ASSERT_TRUE(h->tap(close).handled);
+    EXPECT_FALSE(h->visible(c.clip));
+    EXPECT_TRUE(h->item("printReport")->pointer_enabled());
+    EXPECT_TRUE(h->tap("printReport").handled);
+    EXPECT_TRUE(h->visible("save_image"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exams2To5, ExamRun, ::testing::Values(2, 3, 4, 5),
+                         [](const auto& info) { return "Exam" + std::to_string(info.param); });
+
+} // namespace
