@@ -154,7 +154,11 @@ protected:
         ASSERT_TRUE(h->tap(in_clip(c, c.option(q, k))).handled) << "question " << q << " option " << k;
     }
 
+    // Closes an open question first, so the submit button is surely in reach.
     void submit(const ExamCase& c) {
+        if (h->visible(c.clip)) {
+            ASSERT_TRUE(h->tap(in_clip(c, c.close)).handled);
+        }
         ASSERT_TRUE(h->tap(c.submit).handled);
         ASSERT_TRUE(h->tap("EexamMsg/qYes").handled);
         ASSERT_EQ(h->number(c.submitted), 1.0);
