@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/app_harness.h"
 
@@ -174,6 +176,19 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
     ExamRun run(c);
     ASSERT_NO_FATAL_FAILURE(run.sign_in());
     ASSERT_NO_FATAL_FAILURE(run.enter());
+    // What the screen draws over the box of page 24's help button.
+    const auto drawn_at_help_24 = [&] {
+        const plat::Item* icon = run.h.item(run.help_icon(24));
+        double cx = 0, cy = 0;
+        icon->centre_in_root(cx, cy);
+        const plat::Bitmap b = run.h.draw();
+        std::vector<std::uint32_t> region;
+        for (int y = static_cast<int>(cy - icon->height() / 2); y < cy + icon->height() / 2; ++y)
+            for (int x = static_cast<int>(cx - icon->width() / 2); x < cx + icon->width() / 2; ++x)
+                region.push_back(b.at(x, y));
+        return region;
+    };
+    std::vector<std::uint32_t> before_submission;
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("before submission, question " + num(q));
         ASSERT_NO_FATAL_FAILURE(run.open(q));
@@ -183,6 +198,7 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
         EXPECT_FALSE(run.h.visible(run.result_mark(q)));
         EXPECT_FALSE(run.h.tap(run.help_icon(q)).handled);
         EXPECT_FALSE(run.h.visible(run.help_popup(q)));
+        if (q == 24) before_submission = drawn_at_help_24();
     }
     // Question 2 is answered with an option other than its key.
     const int wrong = c.key[1] % 4 + 1;
@@ -222,6 +238,7 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
     }
     // Help opened in review is closed again when its page is next entered.
     ASSERT_NO_FATAL_FAILURE(run.open(24));
+    EXPECT_NE(drawn_at_help_24(), before_submission); // the button is drawn now
     run.h.tap(run.help_icon(24));
     ASSERT_NO_FATAL_FAILURE(run.open(23));
     ASSERT_NO_FATAL_FAILURE(run.open(24));
