@@ -16,12 +16,21 @@ Item::~Item() = default;
 
 ItemPtr Item::create(Stage& stage, const ItemDef& def, Item* parent, std::size_t order) {
     auto item = std::make_shared<Item>(stage, def, parent, order);
-    item->build_children_for_frame();
-    if (const ClipDef* cd = item->clip_def()) {
-        auto it = cd->scripts.find(1);
-        if (it != cd->scripts.end()) it->second(*item);
-    }
+    item->build_and_run_first_script();
     return item;
+}
+
+void Item::build_and_run_first_script() {
+    ItemPtr hold = shared_from_this();
+    const std::uint64_t arrivals = m_arrivals;
+    build_children_for_frame();
+    // A child's first script may have moved this clip on or taken it away; then
+    // frame 1 is no longer the frame shown and its script must not run.
+    if (!m_on_display || m_arrivals != arrivals) return;
+    if (const ClipDef* cd = clip_def()) {
+        auto it = cd->scripts.find(1);
+        if (it != cd->scripts.end()) it->second(*this);
+    }
 }
 
 Item& Item::root() {
@@ -91,6 +100,10 @@ int Item::frame_count() const { return m_def.clip ? m_def.clip->frame_count : st
 void Item::build_children_for_frame() {
     const ClipDef* cd = clip_def();
     if (!cd) return;
+    // Children's first scripts run from here and may move this clip to another
+    // frame (which rebuilds the children itself) or discard it; either way this
+    // pass is over.
+    const std::uint64_t arrivals = m_arrivals;
     // Discard the children that do not live on this frame.
     std::vector<ItemPtr> keep;
     keep.reserve(m_children.size());
@@ -114,27 +127,25 @@ void Item::build_children_for_frame() {
                                 [i](const ItemPtr& c) { return c->m_order > i; });
         auto made = std::make_shared<Item>(*m_stage, d, this, i);
         m_children.insert(pos, made);
-        made->build_children_for_frame();
-        if (const ClipDef* ccd = made->clip_def()) {
-            auto it = ccd->scripts.find(1);
-            if (it != ccd->scripts.end()) it->second(*made);
-        }
-        if (!m_on_display) return; // a child's first script took this clip away
+        made->build_and_run_first_script();
+        if (!m_on_display || m_arrivals != arrivals) return;
     }
 }
 
 void Item::arrive(int frame) {
+    // Keep this clip alive while its children and its own script run, whatever they do.
+    if (!m_on_display) return; // a discarded clip has no timeline left
+    ItemPtr hold = shared_from_this();
     m_frame = frame;
+    const std::uint64_t arrivals = ++m_arrivals;
     touch();
     build_children_for_frame();
-    if (!m_on_display) return;
+    // A child's first script that moved this clip on already ran the newer
+    // frame's script; this frame's script is stale then.
+    if (!m_on_display || m_arrivals != arrivals) return;
     if (const ClipDef* cd = clip_def()) {
         auto it = cd->scripts.find(frame);
-        if (it != cd->scripts.end()) {
-            // Keep this clip alive while its own script runs, whatever the script does.
-            ItemPtr hold = shared_from_this();
-            it->second(*this);
-        }
+        if (it != cd->scripts.end()) it->second(*this);
     }
 }
 

@@ -6,6 +6,7 @@
 // arrives at that frame and discarded when it leaves; items that span every frame
 // persist.
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -179,6 +180,7 @@ private:
     };
 
     void build_children_for_frame();
+    void build_and_run_first_script();
     void arrive(int frame);
     void discard_subtree();
     void touch();
@@ -203,6 +205,7 @@ private:
     std::string m_text;
     Restriction m_restriction;
     int m_frame = 1;
+    std::uint64_t m_arrivals = 0; // bumped on every arrival at a frame
     bool m_playing = false;
 };
 

@@ -170,12 +170,21 @@ Item* Stage::focused() const {
     return f && f->on_display() ? f.get() : nullptr;
 }
 
+bool Stage::accepts_input(const Item* field) {
+    // Focus may outlive what made the field usable: typing into a field that was
+    // hidden or disabled since would change text nobody can see or is meant to edit.
+    if (!field || !field->editable() || !field->shown_on_screen()) return false;
+    for (const Item* i = field; i; i = i->parent())
+        if (!i->pointer_enabled()) return false;
+    return true;
+}
+
 void Stage::focus(Item* field) { m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{}; }
 
 void Stage::type_text(std::string_view utf8) {
     run_event([&] {
         Item* f = focused();
-        if (!f || !f->editable() || !f->shown_on_screen()) return;
+        if (!accepts_input(f)) return;
         auto allowed = filter_input(utf8, f->restriction());
         if (!allowed || allowed->empty()) return;
         f->set_text(f->text() + *allowed);
@@ -189,7 +198,7 @@ void Stage::type_text(std::string_view utf8) {
 void Stage::backspace() {
     run_event([&] {
         Item* f = focused();
-        if (!f || !f->editable() || f->text().empty() || !f->shown_on_screen()) return;
+        if (!accepts_input(f) || f->text().empty()) return;
         std::string t = f->text();
         erase_last_code_point(t);
         f->set_text(std::move(t));
@@ -209,6 +218,9 @@ void collect_playing(Item* item, std::vector<std::weak_ptr<Item>>& out) {
 
 void Stage::display_frame() {
     if (!m_root) return;
+    // Handlers registered from here on (by frame scripts or by the handlers
+    // themselves) first run at the next displayed frame.
+    const std::size_t registered = m_frame_handlers.size();
     // 1. Playing clips advance one frame, parents before children; clips made
     //    during this step start moving at the next frame.
     std::vector<std::weak_ptr<Item>> playing;
@@ -218,8 +230,7 @@ void Stage::display_frame() {
         if (i && i->on_display() && i->playing()) i->advance();
     }
     // 2. Per-frame handlers registered before this frame, in registration order.
-    const std::size_t n = m_frame_handlers.size();
-    for (std::size_t k = 0; k < n && k < m_frame_handlers.size(); ++k) {
+    for (std::size_t k = 0; k < registered && k < m_frame_handlers.size(); ++k) {
         FrameHandler fh = m_frame_handlers[k];
         if (!fh.active) continue;
         ItemPtr i = fh.item.lock();

@@ -50,7 +50,9 @@ public:
     void swipe(int direction);
 
     // Text input goes to the focused editable field. A press on an editable
-    // field focuses it; a press elsewhere clears the focus.
+    // field focuses it; a press elsewhere clears the focus. Typing, a paste and
+    // an input method's commit all arrive through type_text; a field that is
+    // hidden or pointer-disabled takes none of them.
     Item* focused() const;
     void focus(Item* field);
     void type_text(std::string_view utf8);
@@ -89,6 +91,7 @@ private:
         Micros duration;
     };
 
+    static bool accepts_input(const Item* field);
     void finish_event();
     bool deliver_tap(Item* target);
     void update_hover(Item* now_over);
