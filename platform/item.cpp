@@ -245,6 +245,9 @@ bool Item::dispatch(const EventInfo& info) {
 }
 
 TimerId Item::set_interval(int period_ms, std::function<void()> cb) {
+    // A discarded item has no life left to tie the interval to; without this
+    // guard the interval would be ownerless and tick forever.
+    if (!m_on_display) return 0;
     std::weak_ptr<const void> owner = std::static_pointer_cast<const void>(m_life);
     return m_stage->loop().set_interval(period_ms, std::move(cb), owner);
 }
