@@ -117,9 +117,9 @@ struct Painter::Impl {
     std::string key; // reused between lookups
 
     explicit Impl(const LookBook& l) : looks(l) {
-        // A font map of our own, with hinting off, so text lays out the same on
-        // every surface and in every test run.
-        font_map = pango_cairo_font_map_new();
+        // The thread's shared font map keeps fonts loaded across painters; the
+        // context turns hinting off, so text lays out the same on every surface.
+        font_map = pango_cairo_font_map_get_default();
         context = pango_font_map_create_context(font_map);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -133,7 +133,6 @@ struct Painter::Impl {
     ~Impl() {
         pango_font_description_free(font);
         g_object_unref(context);
-        g_object_unref(font_map);
     }
 
     static void path(cairo_t* cr, const Face& f, double w, double h) {
