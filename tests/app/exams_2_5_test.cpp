@@ -129,6 +129,11 @@ protected:
 
     std::string in_clip(const ExamCase& c, const std::string& name) { return std::string(c.clip) + "/" + name; }
 
+    bool wired(const std::string& path, plat::Event e, const std::string& handler) {
+        plat::Item* i = h->item(path);
+        return i && i->wired(e, handler);
+    }
+
     void sign_in_and_open(const ExamCase& c) {
         h->launch();
         ASSERT_EQ(h->position(), 73);
@@ -200,10 +205,10 @@ TEST_P(ExamRun, AnsweringEveryQuestionScoresByTheKeyAndReviewShowsIt) {
             open(c, q);
             if (HasFatalFailure()) return;
             for (int k = 1; k <= 4; ++k)
-                EXPECT_TRUE(h->item(in_clip(c, c.option(q, k)))->wired(plat::Event::Tap, c.handler(q, k)))
-                    << c.handler(q, k);
+                EXPECT_TRUE(wired(in_clip(c, c.option(q, k)), plat::Event::Tap, c.handler(q, k))) << c.handler(q, k);
             const int k = choice == 0 ? keyed(c, q) : choice;
             choose(c, q, k);
+            if (HasFatalFailure()) return;
             const bool right = k == keyed(c, q);
             const std::string n = std::to_string(q);
             for (int o = 1; o <= 4; ++o) {
@@ -216,6 +221,7 @@ TEST_P(ExamRun, AnsweringEveryQuestionScoresByTheKeyAndReviewShowsIt) {
             EXPECT_DOUBLE_EQ(h->alpha(c.marker + n), 0.4);
         }
         submit(c);
+        if (HasFatalFailure()) return;
         const double expected = choice == 0 ? 100 : c.same_option_total[static_cast<std::size_t>(choice - 1)];
         EXPECT_EQ(h->number(c.total), expected);
         for (int q = 1; q <= 25; ++q) {
@@ -280,7 +286,7 @@ TEST_F(ExamDriver, IrregularNamesWriteOnlyTheirOwnExamsFields) {
         if (HasFatalFailure()) return;
         open(c, t.q);
         for (int k = 0; k < 4; ++k)
-            EXPECT_TRUE(h->item(in_clip(c, t.options[k]))->wired(plat::Event::Tap, t.handlers[k])) << t.handlers[k];
+            EXPECT_TRUE(wired(in_clip(c, t.options[k]), plat::Event::Tap, t.handlers[k])) << t.handlers[k];
         const int key = keyed(c, t.q);
         const int other = key == 1 ? 2 : 1;
 
@@ -298,7 +304,8 @@ TEST_F(ExamDriver, IrregularNamesWriteOnlyTheirOwnExamsFields) {
         EXPECT_EQ(h->number(t.chosen[other - 1]), 1.0);
         EXPECT_EQ(h->number(t.correct), 0.0);
         EXPECT_EQ(h->number(t.copy), 0.0);
-        EXPECT_DOUBLE_EQ(h->alpha(std::string(c.marker) + std::to_string(t.q)), 0.4);
+        for (int q = 1; q <= 25; ++q)
+            EXPECT_DOUBLE_EQ(h->alpha(c.marker + std::to_string(q)), q == t.q ? 0.4 : 1.0) << "marker " << q;
 
         // The choice comes back when the page is built again.
         open(c, t.q == 1 ? 2 : 1);
@@ -339,7 +346,7 @@ TEST_P(ExamRun, HelpSetsFollowEachExam) {
         EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
     }
     open(c, 1);
-    EXPECT_TRUE(h->item(in_clip(c, icon + "1"))->wired(plat::Event::Tap, c.first_help_handler));
+    EXPECT_TRUE(wired(in_clip(c, icon + "1"), plat::Event::Tap, c.first_help_handler));
     // A popup left open is closed again at the next arrival, in review as well.
     submit(c);
     open(c, 1);
@@ -362,11 +369,12 @@ TEST_P(ExamRun, NavigationButtonsPageTheClip) {
     EXPECT_TRUE(h->visible(next));
     EXPECT_FALSE(h->visible(prev));
     EXPECT_DOUBLE_EQ(h->alpha(next), 0.4);
+    ASSERT_NE(h->item(next), nullptr);
     EXPECT_TRUE(h->item(next)->hand_cursor());
-    EXPECT_TRUE(h->item(next)->wired(plat::Event::RollOver, c.nav_handlers[0]));
-    EXPECT_TRUE(h->item(next)->wired(plat::Event::RollOut, c.nav_handlers[1]));
-    EXPECT_TRUE(h->item(prev)->wired(plat::Event::RollOver, c.nav_handlers[2]));
-    EXPECT_TRUE(h->item(prev)->wired(plat::Event::RollOut, c.nav_handlers[3]));
+    EXPECT_TRUE(wired(next, plat::Event::RollOver, c.nav_handlers[0]));
+    EXPECT_TRUE(wired(next, plat::Event::RollOut, c.nav_handlers[1]));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOver, c.nav_handlers[2]));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOut, c.nav_handlers[3]));
     h->roll_over(next);
     EXPECT_DOUBLE_EQ(h->alpha(next), 1.0);
     h->roll_out();
@@ -416,6 +424,8 @@ TEST_P(ExamRun, CloseButtonAndSavePicture) {
     sign_in_and_open(c);
     if (HasFatalFailure()) return;
     const std::string close = in_clip(c, c.close);
+    ASSERT_NE(h->item(close), nullptr);
+    ASSERT_NE(h->item("printReport"), nullptr);
     EXPECT_TRUE(h->item(close)->hand_cursor());
     open(c, 7);
     ASSERT_TRUE(h->tap(close).handled);
