@@ -56,9 +56,9 @@ inline constexpr Rect kLoginCancel{100, 330, 200, 64};
 inline constexpr Rect kExitBand{0, 224, 1280, 320};
 inline constexpr Rect kExitHalt{540, 440, 200, 64};
 
-// Saving the picture, on the exam screens: above the question clip, at the left.
-inline constexpr Rect kPrintButton{30, 20, 200, 56};
-inline constexpr Rect kSavedNotice{240, 20, 320, 56};
+// Saving the picture, on the exam screens: below the submit and home buttons.
+inline constexpr Rect kPrintButton{862, 610, 404, 60};
+inline constexpr Rect kSavedNotice{862, 690, 404, 56};
 
 namespace words {
 inline constexpr std::string_view kTitle = "اختبارات الاختيار من متعدد";

@@ -36,47 +36,47 @@ const SineTable& sine() {
 
 double midi_hz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-std::int16_t to_pcm(double v) {
-    v = std::clamp(v, -1.0, 1.0);
-    return static_cast<std::int16_t>(std::lround(v * 32000.0));
+std::int16_t to_pcm(float v) {
+    v = v < -1.f ? -1.f : v > 1.f ? 1.f : v;
+    return static_cast<std::int16_t>(v * 32000.f);
 }
 
-// Adds a tone with a soft attack and an exponential decay into `out` from `start`.
-void add_tone(std::vector<double>& out, std::size_t start, std::size_t length, double hz, double gain,
+// Adds a tone with a soft attack, an exponential decay and a short release into
+// `out` from `start`, so it neither starts nor stops with a click.
+void add_tone(std::vector<float>& out, std::size_t start, std::size_t length, double hz, double gain,
               double decay_per_s) {
     const SineTable& t = sine();
     const std::uint32_t step = SineTable::step(hz);
     std::uint32_t phase = 0;
-    const std::size_t attack = kRate / 100;
-    const double fall = std::exp(-decay_per_s / kRate);
-    double env = 1;
-    for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
-        const double a = i < attack ? static_cast<double>(i) / attack : 1.0;
-        out[start + i] += gain * a * env * t.at(phase);
+    const std::size_t edge = kRate / 100;
+    const float fall = static_cast<float>(std::exp(-decay_per_s / kRate));
+    float env = static_cast<float>(gain);
+    const std::size_t n = std::min(length, out.size() > start ? out.size() - start : 0);
+    float* o = out.data() + start;
+    for (std::size_t i = 0; i < n; ++i) {
+        float a = env;
+        if (i < edge) a *= static_cast<float>(i) / edge;
+        if (n - i < edge) a *= static_cast<float>(n - i) / edge;
+        o[i] += a * t.at(phase);
         phase += step;
         env *= fall;
     }
 }
 
-std::shared_ptr<const plat::SoundAsset> finish(std::string name, const std::vector<double>& mix) {
+std::shared_ptr<const plat::SoundAsset> finish(std::string name, const std::vector<float>& mix, std::size_t repeats = 1) {
     auto asset = std::make_shared<plat::SoundAsset>();
     asset->name = std::move(name);
     asset->rate = kRate;
-    asset->samples.reserve(mix.size());
-    // A short fade at the end avoids a click where the sound stops or loops.
-    const std::size_t fade = std::min<std::size_t>(mix.size(), kRate / 50);
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        double v = mix[i];
-        const std::size_t left = mix.size() - i;
-        if (left < fade) v *= static_cast<double>(left) / fade;
-        asset->samples.push_back(to_pcm(v));
-    }
+    asset->samples.resize(mix.size() * repeats);
+    std::int16_t* out = asset->samples.data();
+    for (std::size_t i = 0; i < mix.size(); ++i) out[i] = to_pcm(mix[i]);
+    for (std::size_t r = 1; r < repeats; ++r) std::copy(out, out + mix.size(), out + r * mix.size());
     return asset;
 }
 
 std::shared_ptr<const plat::SoundAsset> make_intro() {
     // A rising arpeggio of a major chord, 1.6 s.
-    std::vector<double> mix(static_cast<std::size_t>(kRate * 1.6), 0.0);
+    std::vector<float> mix(static_cast<std::size_t>(kRate * 1.6), 0.0f);
     const int notes[] = {60, 64, 67, 72};
     for (int i = 0; i < 4; ++i)
         add_tone(mix, static_cast<std::size_t>(i * kRate * 0.18), mix.size(), midi_hz(notes[i]), 0.22, 2.5);
@@ -85,21 +85,22 @@ std::shared_ptr<const plat::SoundAsset> make_intro() {
 
 std::shared_ptr<const plat::SoundAsset> make_click() {
     // 60 ms of a high tone that dies away fast.
-    std::vector<double> mix(static_cast<std::size_t>(kRate * 0.06), 0.0);
+    std::vector<float> mix(static_cast<std::size_t>(kRate * 0.06), 0.0f);
     add_tone(mix, 0, mix.size(), 1800, 0.6, 60);
     add_tone(mix, 0, mix.size(), 900, 0.3, 50);
     return finish("S1", mix);
 }
 
 std::shared_ptr<const plat::SoundAsset> make_music() {
-    // Eight bars of a calm I-vi-IV-V progression, 2 s each, played twice: 32 s.
+    // A calm I-vi-IV-V progression, 2 s a bar, made once and laid down four times: 32 s.
     constexpr double kBar = 2.0;
+    constexpr std::size_t kRepeats = 4;
     const std::array<std::array<int, 3>, 4> chords = {{{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};
     const std::size_t bar = static_cast<std::size_t>(kRate * kBar);
-    const std::size_t half = bar * 8;
-    std::vector<double> mix(half * 2, 0.0);
-    for (std::size_t b = 0; b < 8; ++b) {
-        const auto& chord = chords[b % 4];
+    const std::size_t phrase = bar * chords.size();
+    std::vector<float> mix(phrase, 0.0f);
+    for (std::size_t b = 0; b < chords.size(); ++b) {
+        const auto& chord = chords[b];
         const std::size_t at = b * bar;
         add_tone(mix, at, bar, midi_hz(chord[0] - 12), 0.16, 0.8); // bass
         for (int n : chord) add_tone(mix, at, bar, midi_hz(n), 0.09, 1.2);
@@ -107,8 +108,7 @@ std::shared_ptr<const plat::SoundAsset> make_music() {
         for (std::size_t beat = 0; beat < 4; ++beat)
             add_tone(mix, at + beat * bar / 4, bar / 4, midi_hz(chord[beat % 3] + 12), 0.07, 4.0);
     }
-    std::copy(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(half), mix.begin() + static_cast<std::ptrdiff_t>(half));
-    return finish("SoundId", mix);
+    return finish("SoundId", mix, kRepeats);
 }
 
 template <typename Make>
