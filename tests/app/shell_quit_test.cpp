@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "shell/exit_clip.h"
+#include "tests/app/shell_fixture.h"
+
+using shell_tests::Home;
+
+namespace {
+
+struct Quit : Home {
+    void confirm_quit() {
+        ASSERT_TRUE(h.tap("exitButton_mc").handled);
+        ASSERT_TRUE(h.tap("quite_msg/quiteYes").handled);
+    }
+    bool exited() { return h.rt.system.exit_requested(); }
+};
+
+} // namespace
+
+TEST_F(Quit, NoLeavesEverythingAndTheButtonStillWorks) {
+    const int before = clicks();
+    h.tap("exitButton_mc");
+    EXPECT_TRUE(h.visible("quite_msg"));
+    EXPECT_EQ(clicks(), before + 1);
+    h.tap("quite_msg/quiteNo");
+    EXPECT_FALSE(h.visible("quite_msg"));
+    EXPECT_FALSE(h.visible("ex_mc"));
+    h.frames(200);
+    EXPECT_FALSE(exited());
+    h.tap("exitButton_mc");
+    EXPECT_TRUE(h.visible("quite_msg"));
+}
+
+TEST_F(Quit, TheClipEndsTheAppExactlyAtItsLastFrame) {
+    const int before = clicks();
+    confirm_quit();
+    EXPECT_EQ(clicks(), before + 1); // the question clicks, confirming is silent
+    EXPECT_FALSE(h.visible("quite_msg"));
+    EXPECT_TRUE(h.visible("ex_mc"));
+    EXPECT_EQ(h.frame("ex_mc"), 2);
+    EXPECT_TRUE(h.visible("ex_mc/es_btn"));
+    EXPECT_FALSE(h.visible("ex_mc/ex_btn1"));
+    h.frames(app::kExitClipFrames - 3);
+    EXPECT_EQ(h.frame("ex_mc"), app::kExitClipFrames - 1);
+    EXPECT_FALSE(exited());
+    h.frames(1);
+    EXPECT_EQ(h.frame("ex_mc"), app::kExitClipFrames);
+    EXPECT_TRUE(exited());
+    h.frames(5);
+    EXPECT_EQ(h.frame("ex_mc"), app::kExitClipFrames); // stopped there, never wraps
+}
+
+TEST_F(Quit, HaltAndRunOnEndOnlyAtTheLastFrame) {
+    const int stop = h.item("ex_mc")->clip_def()->frame_of(app::kStopLabel);
+    const int ends = h.item("ex_mc")->clip_def()->frame_of(app::kEndsLabel);
+    ASSERT_GT(stop, 2);
+    ASSERT_LT(ends, app::kExitClipFrames);
+    confirm_quit();
+    for (int round = 0; round < 2; ++round) {
+        h.frames(10);
+        ASSERT_TRUE(h.tap("ex_mc/es_btn").handled);
+        EXPECT_EQ(h.frame("ex_mc"), stop);
+        EXPECT_FALSE(h.visible("ex_mc/es_btn"));
+        EXPECT_TRUE(h.visible("ex_mc/ex_btn1"));
+        h.frames(200);
+        EXPECT_EQ(h.frame("ex_mc"), stop);
+        EXPECT_FALSE(exited());
+        ASSERT_TRUE(h.tap("ex_mc/ex_btn1").handled);
+        EXPECT_EQ(h.frame("ex_mc"), ends);
+        EXPECT_TRUE(h.visible("ex_mc/es_btn"));
+        EXPECT_FALSE(h.visible("ex_mc/ex_btn1"));
+    }
+    h.frames(app::kExitClipFrames - ends - 1);
+    EXPECT_FALSE(exited());
+    h.frames(1);
+    EXPECT_TRUE(exited());
+}
+
+TEST_F(Quit, QuittingAgainReplaysTheClipWithItsButtonsAsTheyWere) {
+    confirm_quit();
+    h.frames(5);
+    h.tap("ex_mc/es_btn"); // halted
+    confirm_quit();         // the quit button stays reachable beside the clip
+    EXPECT_EQ(h.frame("ex_mc"), 2);
+    EXPECT_TRUE(h.item("ex_mc")->playing());
+    EXPECT_TRUE(h.visible("ex_mc/ex_btn1"));
+    EXPECT_FALSE(h.visible("ex_mc/es_btn"));
+    h.frames(app::kExitClipFrames - 2);
+    EXPECT_TRUE(exited());
+}
+
+TEST_F(Quit, ARebuiltHomeScreenDropsAHaltedClip) {
+    sign_in();
+    confirm_quit();
+    h.tap("ex_mc/es_btn");
+    h.tap("logout_mc");
+    h.tap("quitNameMsg/qNameYes");
+    EXPECT_FALSE(h.visible("ex_mc"));
+    EXPECT_EQ(h.frame("ex_mc"), 1);
+    h.frames(200);
+    EXPECT_FALSE(exited());
+}
+
+TEST_F(Quit, TheOpenToyPanelTakesTheQuitButtonAway) {
+    h.tap("btnToy");
+    EXPECT_FALSE(h.tap("exitButton_mc").handled);
+    EXPECT_FALSE(h.visible("quite_msg"));
+    h.tap("icon2");
+    EXPECT_TRUE(h.tap("exitButton_mc").handled);
+}
+
+TEST_F(Quit, ExamScreensFiveToTenCarryTheClipHiddenAndStill) {
+    sign_in();
+    h.tap("btn5");
+    ASSERT_EQ(h.position(), 125);
+    ASSERT_TRUE(h.exists("ex_mc"));
+    EXPECT_FALSE(h.visible("ex_mc"));
+    h.frames(200);
+    EXPECT_EQ(h.frame("ex_mc"), 1);
+    EXPECT_FALSE(exited());
+}
