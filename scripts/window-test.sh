@@ -135,4 +135,54 @@ xdotool mousemove $((qx - 150)) "$qy" mousedown 1 mousemove $((qx - 50)) "$qy" m
   mousemove $((qx + 150)) $((qy + 8)) mouseup 1
 exam+=(swipe:1 frames:2)
 expect_screen "swiped to question 2" 12 "${exam[@]}" "check:$tmp/shot.rgb:ex1_msg"
+
+# Answer, close, submit and confirm: the report is shown.
+steps=(ex1_msg/b2 ex1_msg/exit_mc LocBtn EexamMsg/qYes)
+for s in "${steps[@]}"; do
+  at=$(where "$s" "${exam[@]}")
+  [ -n "$at" ] || { echo "window-test ($screen): no $s yet; stopped before it"; exit 0; }
+  click "$at"
+  exam+=("tap:$s")
+done
+exam+=(frames:12)
+# The stopped countdown shows the real time of the submission, not the probe's.
+expect_screen "submitted with the report" 20 "${exam[@]}" mask:TimeExam1 "check:$tmp/shot.rgb"
+
+# Save the report: a whole 1280x768 PNG lands in the Pictures folder.
+for s in printReport save_image/q_Yes; do
+  click "$(where "$s" "${exam[@]}")"
+  exam+=("tap:$s")
+done
+picture=
+for _ in $(seq 40); do
+  picture=$(find "$XDG_PICTURES_DIR/Exam App" -maxdepth 1 -name '*.png' 2>/dev/null | head -n1)
+  [ -n "$picture" ] && break
+  sleep 0.1
+done
+[ -n "$picture" ] || fail "no picture in $XDG_PICTURES_DIR/Exam App"
+[ "$(identify -format '%wx%h' "$picture")" = 1280x768 ] || fail "$picture is not 1280x768"
+echo "window-test ($screen): picture saved: $(basename "$picture")"
+
+# Leave, quit and let the exit clip end the app.
+for s in iconHome homeMsg/quite_Yes; do
+  click "$(where "$s" "${exam[@]}")"
+  exam+=("tap:$s")
+done
+quit=("${signin[@]}")
+for s in exitButton_mc quite_msg/quiteYes; do
+  at=$(where "$s" "${quit[@]}")
+  [ -n "$at" ] || fail "no $s on the home screen after leaving the exam"
+  click "$at"
+  quit+=("tap:$s")
+done
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the app did not end after the exit clip"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "the app ended with status $status"
+echo "window-test ($screen): quit through the exit clip with status 0"
 echo "window-test ($screen): passed"

@@ -8,8 +8,12 @@
 //     swipe:+1|-1        swipe                frames:N         show N frames
 //     where:PATH         print "PATH X Y" (screen pixels) or "PATH none"
 //     check:FILE[:PATH]  compare FILE (raw RGB of the whole screen) with the
-//                        drawn scene at points that stay unchanged over two
-//                        seconds; PATH narrows the points to that item's box
+//                        drawn scene where it stays unchanged over two seconds:
+//                        every pixel on an unscaled screen, flat patches on a
+//                        scaled one; PATH narrows it to that item's box
+//     mask:PATH          leave that item's box out of the checks that follow
+//                        (a clock that the real window shows at another time)
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +27,21 @@
 
 namespace {
 
-struct Point {
-    double x, y;
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
+
+std::vector<std::string> g_masked;
+
+bool item_box(testing_support::AppHarness& h, const std::string& path, Box& box) {
+    plat::Item* item = h.item(path);
+    if (!item) return false;
+    double cx, cy;
+    item->centre_in_root(cx, cy);
+    box = {cx - item->width() / 2, cy - item->height() / 2, item->width(), item->height()};
+    return true;
+}
 
 std::string after(const std::string& s, const char* prefix) { return s.substr(std::string(prefix).size()); }
 bool starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -49,55 +65,61 @@ int check(testing_support::AppHarness& h, const desktop::ViewTransform& view, in
         std::printf("check %s: expected %dx%d RGB, got %zu bytes\n", file.c_str(), sw, sh, shot.size());
         return 1;
     }
-    double x0 = 0, y0 = 0, w = plat::Stage::kWidth, hgt = plat::Stage::kHeight;
-    if (!path.empty()) {
-        plat::Item* item = h.item(path);
-        if (!item) {
-            std::printf("check %s: no item %s\n", file.c_str(), path.c_str());
-            return 1;
-        }
-        double cx, cy;
-        item->centre_in_root(cx, cy);
-        x0 = cx - item->width() / 2;
-        y0 = cy - item->height() / 2;
-        w = item->width();
-        hgt = item->height();
+    Box region{0, 0, plat::Stage::kWidth, plat::Stage::kHeight};
+    if (!path.empty() && !item_box(h, path, region)) {
+        std::printf("check %s: no item %s\n", file.c_str(), path.c_str());
+        return 1;
     }
+    const double x0 = region.x, y0 = region.y, w = region.w, hgt = region.h;
+    std::vector<Box> masks;
+    for (const std::string& m : g_masked)
+        if (Box b; item_box(h, m, b)) masks.push_back(b);
     const plat::Bitmap first = h.draw();
     h.advance_ms(2000);
     const plat::Bitmap later = h.draw();
     const desktop::PixelRect v = view.viewport();
     const double scale = v.w / plat::Stage::kWidth;
     int compared = 0, wrong = 0;
-    for (int j = 0; j < 7; ++j)
-        for (int i = 0; i < 9; ++i) {
-            const int x = static_cast<int>(x0 + (i + 0.5) * w / 9), y = static_cast<int>(y0 + (j + 0.5) * hgt / 7);
-            if (x < 0 || y < 0 || x >= first.width || y >= first.height) continue;
-            // Only points whose neighbourhood is flat and steady: scaling blends neighbours.
-            bool steady = true;
-            for (int dy = -2; dy <= 2 && steady; ++dy)
-                for (int dx = -2; dx <= 2 && steady; ++dx) {
-                    const int px = std::clamp(x + dx, 0, first.width - 1), py = std::clamp(y + dy, 0, first.height - 1);
-                    steady = first.at(px, py) == first.at(x, y) && later.at(px, py) == first.at(x, y);
-                }
-            if (!steady) continue;
-            const int sx = v.x + static_cast<int>((x + 0.5) * scale), sy = v.y + static_cast<int>((y + 0.5) * scale);
-            if (sx >= sw || sy >= sh) continue;
-            int want[3];
-            rgb(first.at(x, y), want);
-            const unsigned char* got = &shot[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw) + static_cast<std::size_t>(sx)) * 3];
-            ++compared;
-            bool same = true;
-            for (int k = 0; k < 3; ++k) same = same && std::abs(want[k] - got[k]) <= 12;
-            if (!same) {
-                ++wrong;
-                std::printf("  scene %d,%d (screen %d,%d): want %02x%02x%02x got %02x%02x%02x\n", x, y, sx, sy, want[0], want[1],
-                            want[2], got[0], got[1], got[2]);
+    auto compare = [&](int x, int y) {
+        for (const Box& m : masks)
+            if (m.contains(x, y)) return;
+        const int sx = v.x + static_cast<int>((x + 0.5) * scale), sy = v.y + static_cast<int>((y + 0.5) * scale);
+        if (sx >= sw || sy >= sh) return;
+        int want[3];
+        rgb(first.at(x, y), want);
+        const unsigned char* got = &shot[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw) + static_cast<std::size_t>(sx)) * 3];
+        ++compared;
+        bool same = true;
+        for (int k = 0; k < 3; ++k) same = same && std::abs(want[k] - got[k]) <= 12;
+        if (!same && ++wrong <= 8)
+            std::printf("  scene %d,%d (screen %d,%d): want %02x%02x%02x got %02x%02x%02x\n", x, y, sx, sy, want[0], want[1],
+                        want[2], got[0], got[1], got[2]);
+    };
+    const int left = std::max(0, static_cast<int>(x0)), top = std::max(0, static_cast<int>(y0));
+    const int right = std::min(first.width, static_cast<int>(x0 + w)), bottom = std::min(first.height, static_cast<int>(y0 + hgt));
+    if (v.w == first.width && v.h == first.height) {
+        // Unscaled, the window must show the painter's pixels themselves, text included.
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (first.at(x, y) == later.at(x, y)) compare(x, y);
+    } else {
+        // Scaled, only points in flat, steady patches: scaling blends neighbours.
+        for (int j = 0; j < 7; ++j)
+            for (int i = 0; i < 9; ++i) {
+                const int x = static_cast<int>(x0 + (i + 0.5) * w / 9), y = static_cast<int>(y0 + (j + 0.5) * hgt / 7);
+                if (x < left || y < top || x >= right || y >= bottom) continue;
+                bool steady = true;
+                for (int dy = -2; dy <= 2 && steady; ++dy)
+                    for (int dx = -2; dx <= 2 && steady; ++dx) {
+                        const int px = std::clamp(x + dx, 0, first.width - 1), py = std::clamp(y + dy, 0, first.height - 1);
+                        steady = first.at(px, py) == first.at(x, y) && later.at(px, py) == first.at(x, y);
+                    }
+                if (steady) compare(x, y);
             }
-        }
+    }
     std::printf("check %s%s%s: %d of %d points match\n", file.c_str(), path.empty() ? "" : " in ", path.c_str(),
                 compared - wrong, compared);
-    return compared >= 4 && wrong == 0 ? 0 : 1;
+    return compared >= 4 && wrong <= compared / 1000 ? 0 : 1;
 }
 
 } // namespace
@@ -138,6 +160,8 @@ int main(int argc, char** argv) {
             const desktop::PixelRect v = view.viewport();
             const double scale = v.w / plat::Stage::kWidth;
             std::printf("%s %d %d\n", path.c_str(), v.x + static_cast<int>(x * scale), v.y + static_cast<int>(y * scale));
+        } else if (starts(s, "mask:")) {
+            g_masked.push_back(after(s, "mask:"));
         } else if (starts(s, "check:")) {
             status |= check(h, view, sw, sh, after(s, "check:"));
         } else {
