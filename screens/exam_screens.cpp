@@ -58,6 +58,8 @@ public:
             const auto i = static_cast<std::size_t>(q - 1);
             m_correct[i] = resolve(app, row.exam, correct_name(row.exam, q));
             m_mark[i] = resolve(app, row.exam, mark_name(row.exam, q));
+            if (const std::string copy = copy_name(row.exam, q); !copy.empty())
+                m_copy[i] = resolve(app, row.exam, copy);
         }
         m_submitted = resolve(app, row.exam, submitted_name(row.exam));
     }
@@ -92,6 +94,7 @@ private:
     const ScreenRow& m_row;
     std::array<double*, 25> m_correct{};
     std::array<double*, 25> m_mark{};
+    std::array<double*, 25> m_copy{}; // the write-only copies of the correct flags, where the exam has them
     double* m_submitted = nullptr;
 };
 
@@ -185,6 +188,7 @@ void ExamScreen::enter(plat::Item& root) {
     for (std::size_t q = 0; q < 25; ++q) {
         *m_mark[q] = 0;
         *m_correct[q] = 0;
+        if (m_copy[q]) *m_copy[q] = 0;
     }
     std::int32_t& counter = m_app.state.counters[static_cast<std::size_t>(r.exam - 1)];
     for (counter = 1; counter <= 25; ++counter)

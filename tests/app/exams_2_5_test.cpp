@@ -444,6 +444,27 @@ TEST_P(ExamRun, CloseButtonAndSavePicture) {
     EXPECT_TRUE(h->visible("save_image"));
 }
 
+// The copy flags follow the correct flag and start every visit at 0, like the
+// correct flags and marks, whatever an earlier visit left in them.
+TEST_P(ExamRun, CopyFlagsFollowTheCorrectFlagAndResetOnEntry) {
+    const ExamCase& c = exam_case(GetParam());
+    sign_in_and_open(c);
+    if (HasFatalFailure()) return;
+    for (int q = 1; q <= 25; ++q) EXPECT_EQ(h->number(c.copy + std::to_string(q)), 0.0) << q;
+    open(c, 6);
+    choose(c, 6, keyed(c, 6));
+    EXPECT_EQ(h->number(c.copy + std::string("6")), 1.0);
+    choose(c, 6, keyed(c, 6) % 4 + 1);
+    EXPECT_EQ(h->number(c.copy + std::string("6")), 0.0);
+    choose(c, 6, keyed(c, 6));
+    ASSERT_TRUE(h->tap(in_clip(c, c.close)).handled);
+    ASSERT_TRUE(h->tap(std::string("iconHome") + (c.exam == 2 ? "1" : c.exam == 3 ? "2" : std::to_string(c.exam))).handled);
+    ASSERT_TRUE(h->tap("homeMsg/quite_Yes").handled);
+    ASSERT_TRUE(h->tap(c.menu_button).handled);
+    ASSERT_EQ(h->position(), c.position);
+    EXPECT_EQ(h->number(c.copy + std::string("6")), 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exams2To5, ExamRun, ::testing::Values(2, 3, 4, 5),
                          [](const auto& info) { return "Exam" + std::to_string(info.param); });
 
