@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -170,11 +169,12 @@ struct Painter::Impl {
     const TextImage* shaped(const Face& f, std::string_view full, double w, double h) {
         const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
         const bool tail = s.size() != full.size();
-        char params[160];
-        std::snprintf(params, sizeof params, "|%.3f|%d|%d|%.3f|%.4f,%.4f,%.4f,%.4f", f.font_size, f.bold ? 1 : 0,
-                      static_cast<int>(f.align), w, f.ink.r, f.ink.g, f.ink.b, f.ink.a);
+        // The key is the text followed by the style's raw bytes; formatting
+        // numbers each frame would cost more than the lookup itself.
+        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w,
+                                f.ink.r,     f.ink.g,          f.ink.b,                      f.ink.a};
         key.assign(s);
-        key.append(params);
+        key.append(reinterpret_cast<const char*>(style), sizeof style);
         if (const TextImage* hit = cache.find(key)) return hit;
 
         PangoLayout* layout = pango_layout_new(context);
