@@ -4,24 +4,26 @@
 
 namespace plat {
 
-void PhotoGallery::add(Bitmap picture) {
+void PhotoGallery::add(Bitmap picture, std::any tag) {
     std::weak_ptr<int> alive = m_alive;
     EventLoop* loop = &m_loop;
-    m_backend.store(std::move(picture), [this, alive, loop](bool ok, std::string error) {
+    m_backend.store(std::move(picture), [this, alive, loop, tag = std::move(tag)](bool ok, std::string error) {
         // May run on a worker thread: hand the outcome to the loop.
-        loop->post_from_any_thread([this, alive, ok, error] {
+        loop->post_from_any_thread([this, alive, ok, error, tag] {
             if (alive.expired()) return;
             if (ok)
-                completed();
+                completed(tag);
             else
                 m_system.trace("gallery: picture not saved: " + error);
         });
     });
 }
 
-void PhotoGallery::completed() {
+void PhotoGallery::completed(const std::any& tag) {
+    m_completed_tag = tag;
     auto handlers = m_on_complete;
     for (auto& [name, fn] : handlers) fn();
+    m_completed_tag.reset();
 }
 
 void PhotoGallery::wire_complete(std::string_view name, std::function<void()> fn) {

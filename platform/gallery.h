@@ -3,6 +3,7 @@
 // it (a folder on the desktop, a list in tests) and reports back from any thread.
 // Success arrives as a completion event on the loop thread; failure only reaches
 // the trace.
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,18 +32,23 @@ public:
         : m_loop(loop), m_system(system), m_backend(backend), m_alive(std::make_shared<int>(0)) {}
     ~PhotoGallery() { m_alive.reset(); }
 
-    void add(Bitmap picture);
+    // Hands a picture over. The tag travels with it: while the completion
+    // handlers of this picture run, completed_tag() gives it back, so a handler
+    // can tell which picture has been stored.
+    void add(Bitmap picture, std::any tag = {});
+    const std::any& completed_tag() const { return m_completed_tag; }
     void wire_complete(std::string_view name, std::function<void()> fn);
     void unwire_complete(std::string_view name);
     bool wired(std::string_view name) const;
 
 private:
-    void completed();
+    void completed(const std::any& tag);
 
     EventLoop& m_loop;
     System& m_system;
     GalleryBackend& m_backend;
     std::shared_ptr<int> m_alive;
+    std::any m_completed_tag;
     std::vector<std::pair<std::string, std::function<void()>>> m_on_complete;
 };
 

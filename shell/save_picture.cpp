@@ -25,9 +25,12 @@ plat::ItemDef saved_notice_item() {
     return d;
 }
 
-// Shows the notice of the visit whose save this is. A completion that comes after
-// that screen was left finds its notice gone and shows nothing.
-void onSaved(AppRoot& app, const std::weak_ptr<plat::Item>& notice) {
+// Shows the notice of the visit whose save this is: each picture carries the
+// notice of the screen it was taken on. A completion that comes after that screen
+// was left finds its notice gone and shows nothing.
+void onSaved(AppRoot& app) {
+    std::weak_ptr<plat::Item> notice;
+    if (auto* n = std::any_cast<std::weak_ptr<plat::Item>>(&app.crm->completed_tag())) notice = *n;
     app.crm->unwire_complete("onSaved");
     std::shared_ptr<plat::Item> shown = notice.lock();
     if (!shown || !shown->on_display()) return;
@@ -68,8 +71,8 @@ void OnPrintStages2(AppRoot& app) {
     if (!app.crm) return; // only before start-up has made the gallery object
     std::weak_ptr<plat::Item> notice;
     if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();
-    app.crm->wire_complete("onSaved", [&app, notice] { onSaved(app, notice); });
-    app.crm->add(std::move(picture));
+    app.crm->wire_complete("onSaved", [&app] { onSaved(app); });
+    app.crm->add(std::move(picture), notice);
 }
 
 } // namespace app

@@ -123,6 +123,17 @@ TEST_F(Save, ALateCompletionShowsNothingOnALaterScreen) {
     EXPECT_TRUE(h.visible("txt_save"));
 }
 
+TEST_F(Save, ARefusedPictureDoesNotSilenceTheNextVisitsSave) {
+    save();
+    h.gallery.fail(0, "no permission");
+    leave();
+    enter_and_submit();
+    save();
+    h.gallery.complete(1);
+    h.frames(1);
+    EXPECT_TRUE(h.visible("txt_save"));
+}
+
 TEST_F(Save, ACompletionDuringALaterVisitShowsNothingThere) {
     save();
     leave();
