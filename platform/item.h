@@ -127,7 +127,7 @@ public:
     const std::string& text() const { return m_text; }
     void set_text(std::string t);
     bool editable() const { return m_def.editable; }
-    void set_restriction(std::string_view spec) { m_restriction = Restriction::parse(spec); }
+    void set_restriction(std::string_view pattern) { m_restriction = Restriction::parse(pattern); }
     const Restriction& restriction() const { return m_restriction; }
 
     // Timeline. Frames are numbered from 1.

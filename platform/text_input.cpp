@@ -67,10 +67,10 @@ std::string encode_utf8(std::u32string_view text) {
     return out;
 }
 
-Restriction Restriction::parse(std::string_view utf8_spec) {
+Restriction Restriction::parse(std::string_view utf8_pattern) {
     Restriction r;
     r.m_unrestricted = false;
-    auto decoded = decode_utf8(utf8_spec);
+    auto decoded = decode_utf8(utf8_pattern);
     if (!decoded) return r; // an unreadable restriction lets nothing in
     const std::u32string& s = *decoded;
     std::vector<std::pair<char32_t, char32_t>> ranges;

@@ -19,7 +19,7 @@ void append_utf8(std::string& out, char32_t c);
 class Restriction {
 public:
     Restriction() = default; // allows everything
-    static Restriction parse(std::string_view utf8_spec);
+    static Restriction parse(std::string_view utf8_pattern);
 
     bool allows(char32_t c) const;
     bool unrestricted() const { return m_unrestricted; }

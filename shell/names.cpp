@@ -12,7 +12,7 @@ using plat::EventInfo;
 
 const std::string& name_restriction() {
     // Kept as code points: the marks would be lost or reordered in an editor.
-    static const std::string spec = [] {
+    static const std::string allowed = [] {
         static constexpr char32_t points[] = {
             0x0650, 0x0041, 0x002D, 0x005A, 0x0020, 0x0020, 0x0061, 0x002D, 0x007A, 0x0020,
             0x002D, 0x0020, 0x0644, 0x0622, 0x0020, 0x0621, 0x0020, 0x0623, 0x002D, 0x064A,
@@ -20,7 +20,7 @@ const std::string& name_restriction() {
             0x0020, 0x064D, 0x0020, 0x0652, 0x0020, 0x0651, 0x0622, 0x0020};
         return plat::encode_utf8(std::u32string_view(points, std::size(points)));
     }();
-    return spec;
+    return allowed;
 }
 
 std::vector<plat::ItemDef> sign_in_controls() {

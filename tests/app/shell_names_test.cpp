@@ -65,13 +65,13 @@ TEST_F(Home, HintsGoAtTheFirstChangeAndStayGone) {
 }
 
 TEST(NameRestriction, AllowsExactlyTheListedSet) {
-    const std::string& spec = app::name_restriction();
-    const auto points = plat::decode_utf8(spec);
+    const std::string& allowed = app::name_restriction();
+    const auto points = plat::decode_utf8(allowed);
     ASSERT_TRUE(points);
     EXPECT_EQ(points->size(), 38u);
     EXPECT_EQ(points->front(), U'\u0650');
     EXPECT_EQ(points->back(), U' ');
-    const auto r = plat::Restriction::parse(spec);
+    const auto r = plat::Restriction::parse(allowed);
     EXPECT_EQ(r.size(), 103u);
     using Range = std::pair<char32_t, char32_t>;
     EXPECT_EQ(r.ranges(), (std::vector<Range>{{U' ', U' '}, {U'A', U'Z'}, {U'a', U'z'}, {0x0621, 0x0652}}));
