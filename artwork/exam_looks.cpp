@@ -53,7 +53,7 @@ Face nothing() {
 }
 
 // A look that shows nothing on frame 1 and on the last frame, and `shown` in between.
-Look flash(const Face& shown) {
+Look pulse(const Face& shown) {
     Look l;
     l.faces.push_back(nothing());
     for (int i = 2; i < exam::kFlashFrames; ++i) l.faces.push_back(shown);
@@ -113,9 +113,9 @@ void add_exam_looks(plat::LookBook& book) {
     shine.shape = Shape::RoundRect;
     shine.fill = {1, 1, 1, 0.35};
     shine.radius = 16;
-    book.add(exam::kMarkMaskLook, flash(shine));
+    book.add(exam::kMarkMaskLook, pulse(shine));
     Face banner = button_face(p::kAccent, "تم تسليم الاختبار");
-    book.add(exam::kReportBannerLook, flash(banner));
+    book.add(exam::kReportBannerLook, pulse(banner));
 
     Face dialog;
     dialog.shape = Shape::RoundRect;

@@ -190,7 +190,7 @@ void Item::advance() {
 }
 
 void Item::wire(Event e, std::string_view handler_name, Handler h) {
-    if (e == Event::EnterFrame) {
+    if (e == Event::Frame) {
         m_stage->add_frame_handler(*this, handler_name, std::move(h));
         return;
     }
@@ -199,7 +199,7 @@ void Item::wire(Event e, std::string_view handler_name, Handler h) {
 }
 
 void Item::unwire(Event e, std::string_view handler_name) {
-    if (e == Event::EnterFrame) {
+    if (e == Event::Frame) {
         m_stage->remove_frame_handler(*this, handler_name);
         return;
     }
@@ -211,7 +211,7 @@ void Item::unwire_all(Event e) {
 }
 
 bool Item::wired(Event e, std::string_view handler_name) const {
-    if (e == Event::EnterFrame) return m_stage->has_frame_handler(*this, handler_name);
+    if (e == Event::Frame) return m_stage->has_frame_handler(*this, handler_name);
     return std::any_of(m_wiring.begin(), m_wiring.end(),
                        [&](const Wiring& w) { return w.event == e && w.name == handler_name; });
 }

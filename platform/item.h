@@ -24,7 +24,7 @@ class Stage;
 struct ClipDef;
 using ItemPtr = std::shared_ptr<Item>;
 
-enum class Event { Tap, RollOver, RollOut, Change, Swipe, EnterFrame };
+enum class Event { Tap, RollOver, RollOut, Change, Swipe, Frame };
 
 struct EventInfo {
     Event type = Event::Tap;

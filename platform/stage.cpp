@@ -239,7 +239,7 @@ void Stage::display_frame() {
             continue;
         }
         EventInfo ev;
-        ev.type = Event::EnterFrame;
+        ev.type = Event::Frame;
         ev.target = i.get();
         ev.current = i.get();
         fh.handler(ev);

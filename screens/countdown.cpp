@@ -27,7 +27,7 @@ void updateHealthBar(plat::Item& clip, CountdownFields& f) {
     if (plat::Item* bar = clip.child("bar_mc")) bar->set_scale_x(f.percentHP);
 }
 
-void Finshed(plat::Item& clip) { clip.unwire(plat::Event::EnterFrame, "onEnterFrame"); }
+void Finshed(plat::Item& clip) { clip.unwire(plat::Event::Frame, "onEnterFrame"); }
 
 void play_from_frame_2(AppRoot& app, std::string_view name) {
     if (plat::Item* clip = app.item(name)) {
@@ -75,7 +75,7 @@ void startCountdown(AppRoot& app, plat::Item& clip) {
     f.maxHP = kMaxHP;
     f.currentHP = f.maxHP;
     f.percentHP = static_cast<double>(f.currentHP) / static_cast<double>(f.maxHP);
-    clip.wire(plat::Event::EnterFrame, "onEnterFrame", [self](const plat::EventInfo&) { onEnterFrame(*self); });
+    clip.wire(plat::Event::Frame, "onEnterFrame", [self](const plat::EventInfo&) { onEnterFrame(*self); });
 }
 
 // An alert clip: frame 2 sounds the alert, the last frame rests back on frame 1.

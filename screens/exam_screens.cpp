@@ -106,7 +106,7 @@ plat::ItemDef on_position(const ScreenRow& row, plat::ItemDef d) {
 
 // A clip that shows nothing until it is played from frame 2, then plays once
 // through and rests on its empty last frame.
-std::shared_ptr<plat::ClipDef> flash_clip(const char* class_name) {
+std::shared_ptr<plat::ClipDef> pulse_clip(const char* class_name) {
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = class_name;
     def->frame_count = layout::kFlashFrames;
@@ -151,7 +151,7 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
     put(report_item);
     put({.name = r.score_bar, .look = layout::kScoreBarLook, .box = layout::kScoreBar, .frames = layout::kScoreBarFrames});
     put({.name = kReportClip, .look = layout::kReportBannerLook, .box = layout::kReportBanner, .hit = false,
-         .clip = flash_clip("report")});
+         .clip = pulse_clip("report")});
 
     // The grid: the marker tile under each number, the result mark over its corner.
     for (int n = 1; n <= 25; ++n) {
@@ -162,7 +162,7 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
              .frames = 2});
     }
     put({.name = r.mark_mask, .look = layout::kMarkMaskLook, .box = layout::kMarkMask, .hit = false,
-         .clip = flash_clip("Symbol35_111")});
+         .clip = pulse_clip("Symbol35_111")});
     put({.name = r.submit_button, .look = layout::kSubmitLook, .box = layout::kSubmit});
     put({.name = r.home_button, .look = layout::kHomeLook, .box = layout::kHome});
 
@@ -280,7 +280,7 @@ void ExamScreen::swipe(int direction) {
     plat::Item* c = clip();
     if (!c || (direction != 1 && direction != -1)) return;
     const bool forward = direction == 1;
-    c->wire(plat::Event::EnterFrame, forward ? m_row.step_next : m_row.step_prev,
+    c->wire(plat::Event::Frame, forward ? m_row.step_next : m_row.step_prev,
             [this, forward](const plat::EventInfo& info) {
                 if (info.current) step(*info.current, forward);
             });
@@ -291,7 +291,7 @@ void ExamScreen::step(plat::Item& c, bool forward) {
         c.next_frame();
     else
         c.prev_frame();
-    c.unwire(plat::Event::EnterFrame, forward ? m_row.step_next : m_row.step_prev);
+    c.unwire(plat::Event::Frame, forward ? m_row.step_next : m_row.step_prev);
 }
 
 void ExamScreen::submit() {

@@ -110,24 +110,24 @@ struct FrameScene : MiniStage {
 TEST(PerFrame, OrderTwiceAndSelfRemoval) {
     FrameScene s;
     Item* a = s.at("a");
-    a->wire(Event::EnterFrame, "one", s.note("1"));
-    s.at("b")->wire(Event::EnterFrame, "two", s.note("2"));
-    a->wire(Event::EnterFrame, "one", s.note("X")); // already wired: nothing
-    a->wire(Event::EnterFrame, "once", [&](const EventInfo&) {
+    a->wire(Event::Frame, "one", s.note("1"));
+    s.at("b")->wire(Event::Frame, "two", s.note("2"));
+    a->wire(Event::Frame, "one", s.note("X")); // already wired: nothing
+    a->wire(Event::Frame, "once", [&](const EventInfo&) {
         s.log += "o";
-        a->unwire(Event::EnterFrame, "once");
+        a->unwire(Event::Frame, "once");
     });
     s.rt.loop.run_frames(2);
     EXPECT_EQ(s.log, "12o12");
-    EXPECT_FALSE(a->wired(Event::EnterFrame, "once"));
+    EXPECT_FALSE(a->wired(Event::Frame, "once"));
 }
 
 TEST(PerFrame, RegisteredDuringAnEventStartsAtTheNextFrame) {
     FrameScene s;
     Item* a = s.at("a");
-    a->wire(Event::EnterFrame, "outer", [&](const EventInfo&) {
+    a->wire(Event::Frame, "outer", [&](const EventInfo&) {
         s.log += "o";
-        a->wire(Event::EnterFrame, "inner", s.note("i"));
+        a->wire(Event::Frame, "inner", s.note("i"));
     });
     s.rt.loop.run_frames(1);
     EXPECT_EQ(s.log, "o");
@@ -139,7 +139,7 @@ TEST(PerFrame, RegisteredDuringAnEventStartsAtTheNextFrame) {
     auto clip = std::make_shared<ClipDef>();
     clip->frame_count = 2;
     clip->autoplay = true;
-    clip->scripts[2] = [&t](Item& c) { c.wire(Event::EnterFrame, "late", t.note("L")); };
+    clip->scripts[2] = [&t](Item& c) { c.wire(Event::Frame, "late", t.note("L")); };
     t.root_def->children.push_back(platform_tests::clip("c", {0, 0, 10, 10}, clip));
     t.build();
     t.rt.loop.run_frames(1);
@@ -150,11 +150,11 @@ TEST(PerFrame, RegisteredDuringAnEventStartsAtTheNextFrame) {
 
 TEST(PerFrame, ItemLeavingTheDisplayStopsReceiving) {
     FrameScene s;
-    s.at("a")->wire(Event::EnterFrame, "a", [&](const EventInfo&) {
+    s.at("a")->wire(Event::Frame, "a", [&](const EventInfo&) {
         s.log += "a";
         s.root->goto_and_stop(2); // takes b away before its turn
     });
-    s.at("b")->wire(Event::EnterFrame, "b", s.note("b"));
+    s.at("b")->wire(Event::Frame, "b", s.note("b"));
     s.rt.loop.run_frames(1);
     s.rt.loop.run_frames(1);
     EXPECT_EQ(s.log, "aa");
