@@ -126,8 +126,8 @@ struct AudioOut {
 
 class DesktopApp {
 public:
-    DesktopApp(const Timing& timing, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-        : m_timing(timing), m_window(window), m_renderer(renderer), m_texture(texture),
+    DesktopApp(const Timing& timing, SDL_Window* window)
+        : m_timing(timing), m_window(window),
           m_gallery(app_pictures_folder()), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
           m_gestures(m_input), m_frame(kSceneWidth, kSceneHeight), m_view(1, 1, kSceneWidth, kSceneHeight) {
         m_wake_event = SDL_RegisterEvents(1);
@@ -171,6 +171,7 @@ public:
         // A confirmed picture is never lost to the exit.
         m_gallery.flush();
         m_audio.close();
+        if (m_scene) SDL_FreeSurface(m_scene);
         return 0;
     }
 
@@ -185,11 +186,11 @@ private:
         int w = 0, h = 0;
         SDL_GetWindowSize(m_window, &w, &h);
         m_view = ViewTransform(w, h, kSceneWidth, kSceneHeight);
-        SDL_GetRendererOutputSize(m_renderer, &w, &h);
-        m_output = ViewTransform(w, h, kSceneWidth, kSceneHeight);
         m_dirty = true;
     }
 
+    // The frame goes straight from the painter's bitmap into the window's
+    // framebuffer: no GPU driver to start, and no second copy of the scene.
     void present() {
         m_drawn_revision = m_rt.stage.revision();
         m_dirty = false;
@@ -197,14 +198,27 @@ private:
             m_painter.paint(*root, m_frame);
         else
             std::fill(m_frame.pixels.begin(), m_frame.pixels.end(), 0u);
-        // The painter's premultiplied ARGB over black is the same words read as XRGB.
-        SDL_UpdateTexture(m_texture, nullptr, m_frame.pixels.data(), kSceneWidth * 4);
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-        const PixelRect v = m_output.viewport();
-        const SDL_Rect dest{v.x, v.y, v.w, v.h};
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, &dest);
-        SDL_RenderPresent(m_renderer);
+        SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+        if (!screen) return;
+        if (!m_scene || m_scene_format != screen->format->format) {
+            // The painter's premultiplied ARGB shown over black is the same
+            // words read as XRGB, the framebuffer's own format.
+            if (m_scene) SDL_FreeSurface(m_scene);
+            m_scene_format = screen->format->format;
+            m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), kSceneWidth, kSceneHeight, 32, kSceneWidth * 4,
+                                                         m_scene_format);
+            if (!m_scene) return;
+            SDL_SetSurfaceBlendMode(m_scene, SDL_BLENDMODE_NONE);
+        }
+        const ViewTransform out(screen->w, screen->h, kSceneWidth, kSceneHeight);
+        const PixelRect v = out.viewport();
+        SDL_Rect dest{v.x, v.y, v.w, v.h};
+        if (v.w != screen->w || v.h != screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        if (v.w == kSceneWidth && v.h == kSceneHeight)
+            SDL_BlitSurface(m_scene, nullptr, screen, &dest);
+        else if (SDL_SoftStretchLinear(m_scene, nullptr, screen, &dest) != 0)
+            SDL_BlitScaled(m_scene, nullptr, screen, &dest);
+        SDL_UpdateWindowSurface(m_window);
     }
 
     void update_text_input() {
@@ -266,10 +280,6 @@ private:
                 break;
             }
             break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            m_dirty = true;
-            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
                 m_gestures.mouse_down(m_view.to_scene(e.button.x, e.button.y), event_time(e.button.timestamp), origin(e.button.which));
@@ -321,8 +331,8 @@ private:
 
     const Timing& m_timing;
     SDL_Window* m_window;
-    SDL_Renderer* m_renderer;
-    SDL_Texture* m_texture;
+    SDL_Surface* m_scene = nullptr;
+    Uint32 m_scene_format = 0;
     FolderGallery m_gallery;
     plat::Runtime m_rt;
     app::AppRoot m_app;
@@ -332,7 +342,6 @@ private:
     AudioOut m_audio;
     plat::Bitmap m_frame;
     ViewTransform m_view;
-    ViewTransform m_output{1, 1, kSceneWidth, kSceneHeight};
     Uint32 m_wake_event = 0;
     std::atomic<plat::Micros> m_last_release{0};
     std::uint64_t m_drawn_revision = ~std::uint64_t{0};
@@ -366,25 +375,16 @@ int run_app() {
     SDL_Rect display{0, 0, kSceneWidth, kSceneHeight};
     SDL_GetDisplayBounds(0, &display);
     SDL_Window* window = SDL_CreateWindow("Exam App", display.x, display.y, display.w, display.h, SDL_WINDOW_BORDERLESS);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                        kSceneWidth, kSceneHeight)
-                                    : nullptr;
-    if (!texture) {
+    if (!window) {
         std::fprintf(stderr, "exam-app: cannot create the window: %s\n", SDL_GetError());
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     int status = 0;
     {
-        auto app = std::make_unique<DesktopApp>(timing, window, renderer, texture);
+        auto app = std::make_unique<DesktopApp>(timing, window);
         status = app->run();
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
