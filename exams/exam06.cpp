@@ -1,28 +1,30 @@
-#include "exams/exams_6_10_rows.h"
+#include "exams/exam_row.h"
 
 namespace app {
 
 namespace {
 
 QuestionClipTable build() {
-    rows610::ExamNames names;
-    names.exam = 6;
-    names.instance = "ex6_msg";
-    names.class_name = "exam6a_1233";
-    names.submitted = "Loc6";
-    // The question letter written once: a_1 to a_4 on question 1 ... y_1 to y_4 on 25.
-    names.letter_count = 1;
-    names.correct = "correct6_";
-    names.mark = "MarkQ6_";
-    names.marker = "q6_";
-    names.result = "cor_";
-    names.help_icon = "IconQ6_";
-    names.help_popup = "help_mc6_";
-    names.help_hide = "hBtnQ6_";
-    names.close = "exit_mc6";
-    // Exam 6's key, questions 1 to 25.
-    names.key = {2, 3, 1, 3, 2, 1, 4, 3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 1, 4, 1, 1, 3, 2, 2};
-    return rows610::build_row(names);
+    rows::ExamNames n;
+    n.exam = 6;
+    n.instance = "ex6_msg";
+    n.class_name = "exam6a_1233";
+    n.submitted = "Loc6";
+    n.key = {2, 3, 1, 3, 2, 1, 4, 3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 1, 4, 1, 1, 3, 2, 2};
+    n.option = {.letter_count = 1, .joiner = "_"};
+    n.correct = "correct6_";
+    n.mark = "MarkQ6_";
+    n.marker = "q6_";
+    n.result = "cor_";
+    n.help_icon = "IconQ6_";
+    n.help_popup = "help_mc6_";
+    n.help_hide = "hBtnQ6_";
+    n.first_help_numbered = true;
+    n.help_icon_clips = true;
+    n.nav = rows::navigation("", "exit_mc6");
+    // Help opens only after submission.
+    n.help_shown = HelpShown::ReviewOnly;
+    return rows::build_row(n);
 }
 
 } // namespace

@@ -1,28 +1,30 @@
-#include "exams/exams_6_10_rows.h"
+#include "exams/exam_row.h"
 
 namespace app {
 
 namespace {
 
 QuestionClipTable build() {
-    rows610::ExamNames names;
-    names.exam = 7;
-    names.instance = "ex7_msg";
-    names.class_name = "SymbolExam7_1743";
-    names.submitted = "Loc7";
-    // The question letter written twice: aa_1 to aa_4 on question 1 ... yy_1 to yy_4 on 25.
-    names.letter_count = 2;
-    names.correct = "correct7_";
-    names.mark = "MarkQ7_";
-    names.marker = "q7_";
-    names.result = "cor7_";
-    names.help_icon = "IconQ7_";
-    names.help_popup = "help_mc7_";
-    names.help_hide = "hBtnQ7_";
-    names.close = "exit_mc7";
-    // Exam 7's key, questions 1 to 25.
-    names.key = {3, 2, 4, 1, 3, 2, 4, 1, 4, 3, 3, 4, 1, 4, 1, 2, 3, 3, 4, 1, 3, 4, 1, 2, 4};
-    return rows610::build_row(names);
+    rows::ExamNames n;
+    n.exam = 7;
+    n.instance = "ex7_msg";
+    n.class_name = "SymbolExam7_1743";
+    n.submitted = "Loc7";
+    n.key = {3, 2, 4, 1, 3, 2, 4, 1, 4, 3, 3, 4, 1, 4, 1, 2, 3, 3, 4, 1, 3, 4, 1, 2, 4};
+    n.option = {.letter_count = 2, .joiner = "_"};
+    n.correct = "correct7_";
+    n.mark = "MarkQ7_";
+    n.marker = "q7_";
+    n.result = "cor7_";
+    n.help_icon = "IconQ7_";
+    n.help_popup = "help_mc7_";
+    n.help_hide = "hBtnQ7_";
+    n.first_help_numbered = true;
+    n.help_icon_clips = true;
+    n.nav = rows::navigation("", "exit_mc7");
+    // Help opens only after submission.
+    n.help_shown = HelpShown::ReviewOnly;
+    return rows::build_row(n);
 }
 
 } // namespace

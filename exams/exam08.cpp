@@ -1,28 +1,30 @@
-#include "exams/exams_6_10_rows.h"
+#include "exams/exam_row.h"
 
 namespace app {
 
 namespace {
 
 QuestionClipTable build() {
-    rows610::ExamNames names;
-    names.exam = 8;
-    names.instance = "ex8_msg";
-    names.class_name = "SymbolExam8_2128";
-    names.submitted = "Loc8";
-    // The question letter written three times: aaa_1 to aaa_4 on question 1 ... yyy_1 to yyy_4 on 25.
-    names.letter_count = 3;
-    names.correct = "correct8_";
-    names.mark = "MarkQ8_";
-    names.marker = "q8_";
-    names.result = "cor8_";
-    names.help_icon = "IconQ8_";
-    names.help_popup = "help_mc8_";
-    names.help_hide = "hBtnQ8_";
-    names.close = "exit_mc8";
-    // Exam 8's key, questions 1 to 25.
-    names.key = {3, 1, 3, 2, 1, 3, 2, 1, 2, 4, 4, 3, 1, 1, 2, 3, 3, 2, 2, 3, 3, 2, 2, 4, 2};
-    return rows610::build_row(names);
+    rows::ExamNames n;
+    n.exam = 8;
+    n.instance = "ex8_msg";
+    n.class_name = "SymbolExam8_2128";
+    n.submitted = "Loc8";
+    n.key = {3, 1, 3, 2, 1, 3, 2, 1, 2, 4, 4, 3, 1, 1, 2, 3, 3, 2, 2, 3, 3, 2, 2, 4, 2};
+    n.option = {.letter_count = 3, .joiner = "_"};
+    n.correct = "correct8_";
+    n.mark = "MarkQ8_";
+    n.marker = "q8_";
+    n.result = "cor8_";
+    n.help_icon = "IconQ8_";
+    n.help_popup = "help_mc8_";
+    n.help_hide = "hBtnQ8_";
+    n.first_help_numbered = true;
+    n.help_icon_clips = true;
+    n.nav = rows::navigation("", "exit_mc8");
+    // Help opens only after submission.
+    n.help_shown = HelpShown::ReviewOnly;
+    return rows::build_row(n);
 }
 
 } // namespace

@@ -1,29 +1,31 @@
-#include "exams/exams_6_10_rows.h"
+#include "exams/exam_row.h"
 
 namespace app {
 
 namespace {
 
 QuestionClipTable build() {
-    rows610::ExamNames names;
-    names.exam = 9;
-    names.instance = "ex9_msg";
+    rows::ExamNames n;
+    n.exam = 9;
+    n.instance = "ex9_msg";
     // The digits of the class name are not the exam number: this is exam 9.
-    names.class_name = "SymbolExam10_2486";
-    names.submitted = "Loc9";
-    // The question letter written four times: aaaa_1 to aaaa_4 on question 1 ... yyyy_1 to yyyy_4 on 25.
-    names.letter_count = 4;
-    names.correct = "correct9_";
-    names.mark = "MarkQ9_";
-    names.marker = "q9_";
-    names.result = "cor9_";
-    names.help_icon = "IconQ9_";
-    names.help_popup = "help_mc9_";
-    names.help_hide = "hBtnQ9_";
-    names.close = "exit_mc9";
-    // Exam 9's key, questions 1 to 25.
-    names.key = {2, 3, 2, 3, 2, 2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 3, 1, 1, 3, 4, 3, 2, 3, 2, 4};
-    return rows610::build_row(names);
+    n.class_name = "SymbolExam10_2486";
+    n.submitted = "Loc9";
+    n.key = {2, 3, 2, 3, 2, 2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 3, 1, 1, 3, 4, 3, 2, 3, 2, 4};
+    n.option = {.letter_count = 4, .joiner = "_"};
+    n.correct = "correct9_";
+    n.mark = "MarkQ9_";
+    n.marker = "q9_";
+    n.result = "cor9_";
+    n.help_icon = "IconQ9_";
+    n.help_popup = "help_mc9_";
+    n.help_hide = "hBtnQ9_";
+    n.first_help_numbered = true;
+    n.help_icon_clips = true;
+    n.nav = rows::navigation("", "exit_mc9");
+    // Help opens only after submission.
+    n.help_shown = HelpShown::ReviewOnly;
+    return rows::build_row(n);
 }
 
 } // namespace
