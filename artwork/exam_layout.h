@@ -9,12 +9,13 @@
 namespace artwork::exam {
 
 inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
-// The top left corner belongs to the save-picture button and its notice.
+// The names stand in the top left corner, beside the title; the save-picture
+// button and its notice sit below the submit and home buttons.
 inline constexpr plat::Rect kTitle{570, 24, 260, 52};
-inline constexpr plat::Rect kStudentCaptionBox{1136, 610, 130, 36};
-inline constexpr plat::Rect kStudentName{862, 610, 270, 36};
-inline constexpr plat::Rect kTeacherCaptionBox{1136, 652, 130, 36};
-inline constexpr plat::Rect kTeacherName{862, 652, 270, 36};
+inline constexpr plat::Rect kStudentCaptionBox{420, 10, 130, 36};
+inline constexpr plat::Rect kStudentName{30, 10, 386, 36};
+inline constexpr plat::Rect kTeacherCaptionBox{420, 50, 130, 36};
+inline constexpr plat::Rect kTeacherName{30, 50, 386, 36};
 inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
 inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
 inline constexpr plat::Rect kHome{862, 520, 150, 64};

@@ -13,7 +13,7 @@ inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
 inline constexpr plat::Rect kTitle{110, 20, 580, 56};
 inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
 inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
-inline constexpr plat::Rect kHelpIconClip{640, 28, 56, 48};
+inline constexpr plat::Rect kHelpIconClip{616, 34, 116, 36};
 inline constexpr plat::Rect kHelpPopup{150, 120, 500, 300};
 inline constexpr plat::Rect kHelpHide{300, 340, 200, 56};
 inline constexpr plat::Rect kNext{24, 564, 170, 56};
