@@ -337,6 +337,10 @@ TEST_P(ExamRun, HelpSetsFollowEachExam) {
         EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
         EXPECT_FALSE(h->visible(in_clip(c, popup + n)));
         EXPECT_FALSE(h->visible(in_clip(c, hide + n)));
+        // Question 1's pair carries no number unless the exam numbers it.
+        const std::string handler_number = q == 1 && std::string(c.first_help_handler) == "sqrOver" ? "" : n;
+        EXPECT_TRUE(wired(in_clip(c, icon + n), plat::Event::Tap, "sqrOver" + handler_number));
+        EXPECT_TRUE(wired(in_clip(c, hide + n), plat::Event::Tap, "sqrOut" + handler_number));
         ASSERT_TRUE(h->tap(in_clip(c, icon + n)).handled);
         EXPECT_TRUE(h->visible(in_clip(c, popup + n)));
         EXPECT_TRUE(h->visible(in_clip(c, hide + n)));
@@ -375,6 +379,10 @@ TEST_P(ExamRun, NavigationButtonsPageTheClip) {
     EXPECT_TRUE(wired(next, plat::Event::RollOut, c.nav_handlers[1]));
     EXPECT_TRUE(wired(prev, plat::Event::RollOver, c.nav_handlers[2]));
     EXPECT_TRUE(wired(prev, plat::Event::RollOut, c.nav_handlers[3]));
+    // The tap handlers carry the same suffix as the buttons: nxt1 on nxtBtn1 ...
+    const std::string suffix = std::string(c.next).substr(6);
+    EXPECT_TRUE(wired(next, plat::Event::Tap, "nxt" + suffix));
+    EXPECT_TRUE(wired(prev, plat::Event::Tap, "prv" + suffix));
     h->roll_over(next);
     EXPECT_DOUBLE_EQ(h->alpha(next), 1.0);
     h->roll_out();

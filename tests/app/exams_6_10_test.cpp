@@ -271,6 +271,67 @@ TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
     }
 }
 
+// Every page wires its options to Fun + the option's name and its help pair to
+// sqrOver<q> and sqrOut<q>; page 1 gives the shared next and previous buttons
+// their hand cursor, their dimmed opacity and the six navigation handlers.
+TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
+    const ExamCase& c = GetParam();
+    ExamRun run(c);
+    ASSERT_NO_FATAL_FAILURE(run.sign_in());
+    ASSERT_NO_FATAL_FAILURE(run.enter());
+    const auto wired = [&](const std::string& path, plat::Event e, const std::string& handler) {
+        const plat::Item* i = run.h.item(path);
+        return i && i->wired(e, handler);
+    };
+    for (int q = 1; q <= 25; ++q) {
+        SCOPED_TRACE("question " + num(q));
+        ASSERT_NO_FATAL_FAILURE(run.open(q));
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_TRUE(wired(run.option(q, k), plat::Event::Tap, "Fun" + run.option_name(q, k))) << "option " << k;
+            EXPECT_TRUE(run.h.item(run.option(q, k))->hand_cursor()) << "option " << k;
+        }
+        EXPECT_TRUE(wired(run.help_icon(q), plat::Event::Tap, "sqrOver" + num(q)));
+        EXPECT_TRUE(wired(run.help_hide(q), plat::Event::Tap, "sqrOut" + num(q)));
+    }
+
+    const std::string next = run.in_clip("nxtBtn");
+    const std::string prev = run.in_clip("prevBtn");
+    ASSERT_NO_FATAL_FAILURE(run.open(1));
+    EXPECT_TRUE(run.h.visible(next));
+    EXPECT_FALSE(run.h.visible(prev));
+    for (const std::string& b : {next, prev}) {
+        EXPECT_TRUE(run.h.item(b)->hand_cursor()) << b;
+        EXPECT_DOUBLE_EQ(run.h.alpha(b), 0.4) << b;
+    }
+    EXPECT_TRUE(wired(next, plat::Event::RollOver, "btnOver"));
+    EXPECT_TRUE(wired(next, plat::Event::RollOut, "btnOut"));
+    EXPECT_TRUE(wired(next, plat::Event::Tap, "nxt"));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOver, "btn_Over"));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOut, "btn_Out"));
+    EXPECT_TRUE(wired(prev, plat::Event::Tap, "prv"));
+
+    run.h.roll_over(next);
+    EXPECT_DOUBLE_EQ(run.h.alpha(next), 1.0);
+    run.h.roll_out();
+    EXPECT_DOUBLE_EQ(run.h.alpha(next), 0.4);
+    ASSERT_TRUE(run.h.tap(next).handled);
+    EXPECT_EQ(run.h.frame(run.clip()), 2);
+    EXPECT_TRUE(run.h.visible(prev));
+    run.h.roll_over(prev);
+    EXPECT_DOUBLE_EQ(run.h.alpha(prev), 1.0);
+    EXPECT_DOUBLE_EQ(run.h.alpha(next), 0.4);
+    run.h.roll_out();
+    ASSERT_TRUE(run.h.tap(prev).handled);
+    EXPECT_EQ(run.h.frame(run.clip()), 1);
+    EXPECT_TRUE(run.h.visible(next));
+
+    ASSERT_NO_FATAL_FAILURE(run.open(24));
+    ASSERT_TRUE(run.h.tap(next).handled);
+    EXPECT_EQ(run.h.frame(run.clip()), 25);
+    EXPECT_FALSE(run.h.visible(next));
+    EXPECT_TRUE(run.h.visible(prev));
+}
+
 INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(kExams), exam_name);
 
 // Option and flag names that differ only by the underscore belong to different
