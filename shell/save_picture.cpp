@@ -27,13 +27,14 @@ plat::ItemDef saved_notice_item() {
 
 // Shows the notice of the visit whose save this is: each picture carries the
 // notice of the screen it was taken on. A completion that comes after that screen
-// was left finds its notice gone and shows nothing.
+// was left finds its notice gone and shows nothing; it also leaves onSaved wired,
+// so a save of the screen now shown still gets its notice.
 void onSaved(AppRoot& app) {
     std::weak_ptr<plat::Item> notice;
     if (auto* n = std::any_cast<std::weak_ptr<plat::Item>>(&app.crm->completed_tag())) notice = *n;
-    app.crm->unwire_complete("onSaved");
     std::shared_ptr<plat::Item> shown = notice.lock();
     if (!shown || !shown->on_display()) return;
+    app.crm->unwire_complete("onSaved");
     shown->show();
     shown->goto_and_play(2);
 }

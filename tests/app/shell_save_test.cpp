@@ -142,3 +142,17 @@ TEST_F(Save, ACompletionDuringALaterVisitShowsNothingThere) {
     h.frames(1);
     EXPECT_FALSE(h.visible("txt_save"));
 }
+
+TEST_F(Save, ALateCompletionDoesNotTakeTheNoticeFromThisVisitsSave) {
+    save();
+    leave();
+    enter_and_submit();
+    save(); // confirmed while the first picture is still with the gallery
+    h.gallery.complete(0);
+    h.frames(1);
+    EXPECT_FALSE(h.visible("txt_save"));
+    h.gallery.complete(1);
+    h.frames(1);
+    EXPECT_TRUE(h.visible("txt_save"));
+    EXPECT_GE(h.frame("txt_save"), 2);
+}
