@@ -59,13 +59,18 @@ std::shared_ptr<plat::ClipDef> slide_def() {
     for (int p = kSlideFirstPage; p <= kSlideLastPage; ++p)
         clip->children.push_back(defs::on_frames(
             defs::decoration("slide/page" + std::to_string(p - kSlideFirstPage + 1), plat::Rect{50, 40, 700, 220}), p, p));
-    // The controls stay the same items on every page.
+    // The paging buttons stay the same items on every page, so page 20's wiring
+    // serves them all.
     auto on_pages = [](plat::ItemDef d) { return defs::on_frames(std::move(d), kSlideFirstPage, kSlideLastPage); };
+    // The inner animation and its two buttons live on the first page only: page
+    // 20's script hides bt2 without showing bt1, so had they carried a stopped
+    // state back to it, neither button would be left to play the animation on.
+    auto on_first_page = [](plat::ItemDef d) { return defs::on_frames(std::move(d), kSlideFirstPage, kSlideFirstPage); };
     plat::ItemDef inner = defs::item("mc", {}, plat::Rect{200, 290, 400, 60});
     inner.clip = inner_animation_def();
-    clip->children.push_back(on_pages(inner));
-    clip->children.push_back(on_pages(defs::item("bt1", "slide/bt1", plat::Rect{330, 370, 140, 56})));
-    clip->children.push_back(on_pages(defs::item("bt2", "slide/bt2", plat::Rect{330, 370, 140, 56})));
+    clip->children.push_back(on_first_page(inner));
+    clip->children.push_back(on_first_page(defs::item("bt1", "slide/bt1", plat::Rect{330, 370, 140, 56})));
+    clip->children.push_back(on_first_page(defs::item("bt2", "slide/bt2", plat::Rect{330, 370, 140, 56})));
     clip->children.push_back(on_pages(defs::item("nxtM2", "slide/nxtM2", plat::Rect{40, 440, 160, 60})));
     clip->children.push_back(on_pages(defs::item("prvM2", "slide/prvM2", plat::Rect{600, 440, 160, 60})));
 

@@ -101,3 +101,15 @@ TEST_F(Slides, SelfAdvancingClipsTurnTheTipsEvery109Frames) {
     h.frames(109);
     EXPECT_EQ(h.frame(tips), 2);
 }
+
+TEST_F(Slides, BackOnTheFirstPageTheInnerAnimationStillHasItsButton) {
+    to_first_page();
+    ASSERT_TRUE(h.tap(in_slide("bt1")).handled); // stopped, bt2 offered
+    h.tap(in_slide("nxtM2"));
+    h.tap(in_slide("prvM2"));
+    ASSERT_EQ(page(), app::kSlideFirstPage);
+    // Either state of the animation shows the one button that changes it.
+    const bool playing = h.item(in_slide("mc"))->playing();
+    EXPECT_EQ(h.visible(in_slide("bt1")), playing);
+    EXPECT_EQ(h.visible(in_slide("bt2")), !playing);
+}
