@@ -50,7 +50,10 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     time_up->children = {message(layout::kTimeUpText),
                          button(kTimeUpButton, layout::kDialogSubmitLook, layout::kDialogSingle)};
 
-    return {dialog(kSubmitDialog, submit), dialog(kLeaveDialog, leave), dialog(kTimeUpDialog, time_up)};
+    // The time-up message lies under the two confirmations: once time is up it
+    // stays shown, and the submit and leave confirmations opened after it must
+    // still take their taps.
+    return {dialog(kTimeUpDialog, time_up), dialog(kSubmitDialog, submit), dialog(kLeaveDialog, leave)};
 }
 
 } // namespace app

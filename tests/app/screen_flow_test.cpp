@@ -300,3 +300,41 @@ TEST_F(ScreenFlowTest, SubmissionStopsTheCountdownWhereItStands) {
     EXPECT_EQ(h->text("TimeExam1/timerDisplay"), shown);
     EXPECT_FALSE(h->visible("WrongMsg"));
 }
+
+TEST_F(ScreenFlowTest, ConfirmationsOpenedAfterTimeUpStillTakeTheirTaps) {
+    // The time-up message stays shown until its button is tapped; the submit and
+    // leave confirmations opened over it must be answerable.
+    struct Case {
+        const char* name;
+        const char* opener;
+        const char* yes;
+        int position;
+        double submitted;
+    };
+    const Case cases[] = {
+        {"submit", "LocBtn", "EexamMsg/qYes", 85, 1},
+        {"leave", "iconHome", "homeMsg/quite_Yes", 73, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        enter_exam(1);
+        h->advance_ms(30 * 60 * 1000.0);
+        ASSERT_TRUE(h->visible("WrongMsg"));
+        ASSERT_TRUE(h->tap(c.opener).handled);
+        ASSERT_TRUE(h->tap(c.yes).handled);
+        EXPECT_EQ(h->position(), c.position);
+        EXPECT_EQ(h->number("Loc"), c.submitted);
+        EXPECT_FALSE(h->visible("WrongMsg"));
+    }
+    // Time-up while the leave confirmation is shown: its no still answers, and
+    // the time-up message then submits.
+    restart();
+    enter_exam(1);
+    ASSERT_TRUE(h->tap("iconHome").handled);
+    h->advance_ms(30 * 60 * 1000.0);
+    ASSERT_TRUE(h->tap("homeMsg/quite_No").handled);
+    EXPECT_FALSE(h->visible("homeMsg"));
+    ASSERT_TRUE(h->tap("WrongMsg/BtnWrong").handled);
+    EXPECT_EQ(h->number("Loc"), 1);
+}
