@@ -45,9 +45,18 @@ TEST_P(ScreenFamilyTest, EveryQuestionAnsweredAndSubmittedOnItsOwnNames) {
     ASSERT_TRUE(h->tap(row.clip + "/" + row.close_button).handled);
     EXPECT_FALSE(h->visible(row.clip));
 
+    for (const std::string& pulse : {row.mark_mask, std::string(app::kReportClip)}) {
+        EXPECT_EQ(h->frame(pulse), 1) << pulse;
+        EXPECT_FALSE(h->item(pulse)->playing()) << pulse;
+    }
     ASSERT_TRUE(h->tap(row.submit_button).handled);
     ASSERT_TRUE(h->tap("EexamMsg/qYes").handled);
     EXPECT_EQ(h->number(app::submitted_name(exam)), 1);
+    // The screen's mark mask and the report clip play on from their frame 2.
+    for (const std::string& pulse : {row.mark_mask, std::string(app::kReportClip)}) {
+        EXPECT_EQ(h->frame(pulse), 2) << pulse;
+        EXPECT_TRUE(h->item(pulse)->playing()) << pulse;
+    }
     EXPECT_EQ(std::get<double>(*h->field(app::total_name(exam))), 48);
     EXPECT_EQ(h->text(row.report_panel + "/" + row.report_score), "48");
     EXPECT_EQ(h->text(row.report_panel + "/" + row.report_student), "48");

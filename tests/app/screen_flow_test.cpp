@@ -295,10 +295,15 @@ TEST_F(ScreenFlowTest, TimeUpWithAPageOpenThenItsButtonSubmits) {
 TEST_F(ScreenFlowTest, SubmissionStopsTheCountdownWhereItStands) {
     h->advance_ms(75 * 1000.0 + 10);
     const std::string shown = h->text("TimeExam1/timerDisplay");
+    const double bar = h->item("TimeExam1/bar_mc")->scale_x();
+    ASSERT_LT(bar, 1.0);
     submit();
     h->advance_ms(30 * 60 * 1000.0);
     EXPECT_EQ(h->text("TimeExam1/timerDisplay"), shown);
+    EXPECT_EQ(h->item("TimeExam1/bar_mc")->scale_x(), bar);
     EXPECT_FALSE(h->visible("WrongMsg"));
+    for (const auto& e : h->rt.mixer.log())
+        EXPECT_TRUE(e.asset != "SoundWrong" && e.asset != "endTimes") << "no warning, no time-up";
 }
 
 TEST_F(ScreenFlowTest, ConfirmationsOpenedAfterTimeUpStillTakeTheirTaps) {
