@@ -200,13 +200,12 @@ private:
             std::fill(m_frame.pixels.begin(), m_frame.pixels.end(), 0u);
         SDL_Surface* screen = SDL_GetWindowSurface(m_window);
         if (!screen) return;
-        if (!m_scene || m_scene_format != screen->format->format) {
+        if (!m_scene) {
             // The painter's premultiplied ARGB shown over black is the same
-            // words read as XRGB, the framebuffer's own format.
-            if (m_scene) SDL_FreeSurface(m_scene);
-            m_scene_format = screen->format->format;
+            // words read as XRGB. That is the usual framebuffer format, so the
+            // blit is a copy; any other (a 16-bit display) is converted by it.
             m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), kSceneWidth, kSceneHeight, 32, kSceneWidth * 4,
-                                                         m_scene_format);
+                                                         SDL_PIXELFORMAT_RGB888);
             if (!m_scene) return;
             SDL_SetSurfaceBlendMode(m_scene, SDL_BLENDMODE_NONE);
         }
@@ -216,7 +215,7 @@ private:
         if (v.w != screen->w || v.h != screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         if (v.w == kSceneWidth && v.h == kSceneHeight)
             SDL_BlitSurface(m_scene, nullptr, screen, &dest);
-        else if (SDL_SoftStretchLinear(m_scene, nullptr, screen, &dest) != 0)
+        else if (screen->format->format != m_scene->format->format || SDL_SoftStretchLinear(m_scene, nullptr, screen, &dest) != 0)
             SDL_BlitScaled(m_scene, nullptr, screen, &dest);
         SDL_UpdateWindowSurface(m_window);
     }
@@ -332,7 +331,6 @@ private:
     const Timing& m_timing;
     SDL_Window* m_window;
     SDL_Surface* m_scene = nullptr;
-    Uint32 m_scene_format = 0;
     FolderGallery m_gallery;
     plat::Runtime m_rt;
     app::AppRoot m_app;

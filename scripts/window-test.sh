@@ -17,6 +17,8 @@ if [ "${2:-}" != "--inside" ]; then
   # checks that pointer positions are mapped back through the scaling.
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full
   xvfb-run -a -s "-screen 0 1600x1200x24" bash "$here" "$app" --inside 1600x1200 short
+  # A 16-bit display: the window's framebuffer has another pixel format.
+  xvfb-run -a -s "-screen 0 1280x768x16" bash "$here" "$app" --inside 1280x768 short
   exit 0
 fi
 
