@@ -275,6 +275,9 @@ private:
             case SDL_WINDOWEVENT_LEAVE:
                 m_gestures.mouse_left_window();
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m_gestures.cancel();
+                break;
             default:
                 break;
             }

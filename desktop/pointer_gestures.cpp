@@ -30,7 +30,9 @@ int PointerGestures::swipe_direction(const Contact& c, ScenePoint p, Micros at) 
 }
 
 void PointerGestures::mouse_down(ScenePoint p, Micros at, MouseOrigin origin) {
-    if (origin == MouseOrigin::Touch || m_contact) return;
+    if (origin == MouseOrigin::Touch) return;
+    // A second press of the button while it is held means its release was lost.
+    if (m_contact && m_contact->kind != Kind::Mouse) return;
     press({Kind::Mouse, 0, p, at});
 }
 

@@ -49,6 +49,10 @@ public:
     void finger_down(FingerId id, ScenePoint p, Micros at);
     void finger_up(FingerId id, ScenePoint p, Micros at);
 
+    // Ends the contact without a release (the window lost focus mid-press), so
+    // a release that never comes cannot hold back the next press.
+    void cancel() { m_contact.reset(); }
+
     bool pressed() const { return m_contact.has_value(); }
 
 private:

@@ -143,6 +143,26 @@ TEST(PointerGestures, OneContactAtATime) {
     EXPECT_EQ(r.log.back(), "up 10,10");
 }
 
+// A release that never arrives (the window lost the pointer in the middle of a
+// press) must not leave the app deaf to every later press.
+TEST(PointerGestures, LostReleaseDoesNotBlockLaterPresses) {
+    Recorder r;
+    PointerGestures g(r);
+    g.mouse_down({100, 100}, ms(0), MouseOrigin::Device); // its release is lost
+    g.mouse_down({300, 300}, ms(900), MouseOrigin::Device);
+    g.mouse_up({300, 300}, ms(950), MouseOrigin::Device);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"down 100,100", "down 300,300", "up 300,300"}));
+
+    r.log.clear();
+    g.finger_down(5, {100, 100}, ms(1000));
+    g.cancel(); // focus lost: the contact ends without a release
+    EXPECT_FALSE(g.pressed());
+    g.finger_down(6, {400, 400}, ms(2000));
+    g.finger_up(6, {400, 400}, ms(2050));
+    g.finger_up(5, {100, 100}, ms(2100)); // a late release of the dropped contact
+    EXPECT_EQ(r.log, (std::vector<std::string>{"down 100,100", "down 400,400", "up 400,400"}));
+}
+
 #include "platform/gallery.h"
 #include "platform/runtime.h"
 
