@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/folder_gallery.h"
@@ -112,6 +115,30 @@ TEST(FolderGallery, NameCollisionsGetACounterAndNothingIsOverwritten) {
     std::ifstream kept(tmp.path / "Exam same.png");
     std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "not mine");
+}
+
+// The app's exit flushes the gallery and then drops it: a picture still being
+// written (here a slow disk, held while the file is named) lands whole first.
+TEST(FolderGallery, ExitWaitsForPicturesBeingWritten) {
+    TempDir tmp;
+    std::atomic<int> naming{0};
+    std::atomic<int> stored{0};
+    auto gallery = std::make_unique<FolderGallery>(tmp.path, [&] {
+        ++naming;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return std::string("Exam slow");
+    });
+    for (int i = 0; i < 2; ++i)
+        gallery->store(sample_picture(), [&](bool ok, std::string) { stored += ok; });
+    while (naming == 0) std::this_thread::yield(); // the first is under way, the second waits
+    gallery->flush();
+    EXPECT_EQ(stored, 2);
+    gallery.reset();
+    ASSERT_EQ(names_in(tmp.path), (std::vector<std::string>{"Exam slow (2).png", "Exam slow.png"}));
+    for (const char* name : {"Exam slow.png", "Exam slow (2).png"}) {
+        int w = 0, h = 0;
+        EXPECT_EQ(read_png(tmp.path / name, w, h).size(), 24u) << name;
+    }
 }
 
 // Through the app's gallery object: a picture that cannot be written gives a
