@@ -1,6 +1,7 @@
 #include "desktop/folder_gallery.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -76,6 +77,26 @@ void FolderGallery::run() {
 
 namespace {
 
+// The file mode creation mask, read without changing it (umask() would, for
+// every thread at once).
+mode_t creation_mask() {
+    static const mode_t mask = [] {
+        mode_t m = 022;
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (!f) return m;
+        char line[256];
+        unsigned value = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                m = static_cast<mode_t>(value);
+                break;
+            }
+        std::fclose(f);
+        return m;
+    }();
+    return mask;
+}
+
 // Moves `from` to `to` unless `to` exists. Returns 0, EEXIST or another errno.
 int rename_no_replace(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -111,6 +132,8 @@ bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::stri
         return false;
     }
     const fs::path tmp(name.data());
+    // A temporary file is private; the picture gets the mode of any file the user makes.
+    ::fchmod(fd, 0666 & ~creation_mask());
     std::FILE* out = ::fdopen(fd, "wb");
     if (!out) {
         error = std::strerror(errno);

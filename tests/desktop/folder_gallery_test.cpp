@@ -96,6 +96,12 @@ TEST(FolderGallery, StoresACompletePngBeforeReportingIt) {
     const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 128, 0, 0, 128, 0, 0, 0, 0,
                                                 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     EXPECT_EQ(out.pixels_when_done, expected);
+    // Readable like any other file of the user's, not private like a temporary one.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "Exam 2024-05-06 07-08-09.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST(FolderGallery, NameCollisionsGetACounterAndNothingIsOverwritten) {
