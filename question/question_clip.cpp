@@ -87,7 +87,9 @@ struct Clip {
         const std::size_t q = static_cast<std::size_t>(page - 1);
         const QuestionNames& n = table.questions[q];
         const NavigationNames& nav = table.nav;
-        clip.fields<PageEntryLog>().pages.push_back(page);
+        std::vector<int>& entries = clip.fields<PageEntryLog>().pages;
+        if (entries.size() >= PageEntryLog::kKept) entries.erase(entries.begin());
+        entries.push_back(page);
 
         clip.stop();
         std::array<plat::Item*, 4> options{};

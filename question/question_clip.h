@@ -13,7 +13,9 @@ class AppRoot;
 
 // The pages whose entry ran on one clip instance, in order. The clip keeps no
 // state of its own; this is only a record of what ran, for tests and traces.
+// Only the latest entries are kept, so a long session does not grow it.
 struct PageEntryLog {
+    static constexpr std::size_t kKept = 64;
     std::vector<int> pages;
 };
 
