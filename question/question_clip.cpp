@@ -23,13 +23,7 @@ struct RecordSlots {
 };
 
 double* resolve(AppRoot& app, int exam, const std::string& name) {
-    double* slot = app.state.number_slot(name);
-    if (!slot) {
-        std::fprintf(stderr, "question clip of exam %d: '%s' is not a numeric field of AppRoot\n", exam,
-                     name.c_str());
-        std::abort();
-    }
-    return slot;
+    return app.state.required_slot(name, "question clip of exam " + std::to_string(exam));
 }
 
 std::shared_ptr<const RecordSlots> resolve_record(AppRoot& app, const QuestionClipTable& t) {

@@ -31,12 +31,7 @@ constexpr const char* kSavedNotice = "txt_save";
 constexpr const char* kExitClip = "ex_mc";
 
 double* resolve(AppRoot& app, int exam, const std::string& name) {
-    double* slot = app.state.number_slot(name);
-    if (!slot) {
-        std::fprintf(stderr, "exam screen %d: '%s' is not a numeric field of AppRoot\n", exam, name.c_str());
-        std::abort();
-    }
-    return slot;
+    return app.state.required_slot(name, "exam screen " + std::to_string(exam));
 }
 
 std::string as_text(const Value& v) {

@@ -1,5 +1,7 @@
 #include "shell/state.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace app {
@@ -155,6 +157,16 @@ double* State::number_slot(std::string_view name) {
     case Kind::Submitted: return &exams.submitted[s.exam];
     default: return nullptr;
     }
+}
+
+double* State::required_slot(std::string_view name, std::string_view owner) {
+    double* slot = number_slot(name);
+    if (!slot) {
+        std::fprintf(stderr, "%.*s: '%.*s' is not a numeric field of AppRoot\n", static_cast<int>(owner.size()),
+                     owner.data(), static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+    return slot;
 }
 
 bool State::set(std::string_view name, const Value& v) {

@@ -62,6 +62,9 @@ struct State {
     // A numeric field's storage, for code that resolves names once (nullptr when
     // the name is not a numeric field).
     double* number_slot(std::string_view name);
+    // The same for a name the app's own tables must get right: a name that is
+    // not a numeric field stops the app at start-up, naming `owner`.
+    double* required_slot(std::string_view name, std::string_view owner);
 };
 
 // The names of the exam records, built from each exam's rule (exam 1 to 10,
