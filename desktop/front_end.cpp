@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSceneWidth = static_cast<int>(plat::Stage::kWidth);
 constexpr int kSceneHeight = static_cast<int>(plat::Stage::kHeight);
+// The longest single sleep of the loop (its milliseconds must fit an int).
+constexpr plat::Micros kLongestWait = 60'000'000;
 
 // Measurement marks on stderr, only when EXAM_APP_TIMING is set.
 class Timing {
@@ -89,6 +91,7 @@ struct AudioOut {
     plat::Mixer* mixer = nullptr;
     int rate = 48000;
     SDL_AudioDeviceID device = 0;
+    bool paused = true; // a device opens paused
 
     static void pull(void* self, Uint8* stream, int bytes) {
         auto* a = static_cast<AudioOut*>(self);
@@ -116,7 +119,16 @@ struct AudioOut {
             return;
         }
         rate = have.freq;
-        SDL_PauseAudioDevice(device, 0);
+        follow_mixer();
+    }
+    // With nothing to mix (the music paused, no click or clip sounding) the
+    // device is paused, so its thread no longer mixes silence.
+    void follow_mixer() {
+        if (!device) return;
+        const bool quiet = mixer->live_channels() == 0;
+        if (quiet == paused) return;
+        paused = quiet;
+        SDL_PauseAudioDevice(device, quiet ? 1 : 0);
     }
     void close() {
         if (device) SDL_CloseAudioDevice(device);
@@ -166,6 +178,7 @@ public:
             if (m_quit) break;
             if (m_dirty || m_rt.stage.revision() != m_drawn_revision) present();
             update_text_input();
+            m_audio.follow_mixer();
             wait_and_handle_events();
         }
         // A confirmed picture is never lost to the exit.
@@ -246,7 +259,11 @@ private:
     void wait_and_handle_events() {
         const plat::Micros now = m_timing.since_start();
         const plat::Micros next = m_rt.loop.next_event_time();
-        const int wait_ms = next <= now ? 0 : static_cast<int>(std::min<plat::Micros>((next - now + 999) / 1000, 1000));
+        // With no clip, tween or per-frame handler the next frame changes
+        // nothing, so the wait lasts until input, a tick, a sound's end or a
+        // gallery completion (which wakes it with its own event).
+        const plat::Micros ahead = next == plat::EventLoop::kNever ? kLongestWait : std::min(next - now, kLongestWait);
+        const int wait_ms = next <= now ? 0 : static_cast<int>((ahead + 999) / 1000);
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, wait_ms)) return;
         do {

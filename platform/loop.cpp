@@ -1,5 +1,7 @@
 #include "platform/loop.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -51,14 +53,21 @@ Micros EventLoop::next_frame_time() const {
     return m_origin + static_cast<Micros>((n * 1000000ULL + m_fps / 2) / static_cast<std::uint64_t>(m_fps));
 }
 
-Micros EventLoop::next_event_time() const {
-    Micros best = next_frame_time();
-    if (!m_queue.empty() && m_queue.begin()->first.at < best) best = m_queue.begin()->first.at;
+Micros EventLoop::next_other_event_time() const {
+    Micros best = kNever;
+    if (!m_queue.empty()) best = m_queue.begin()->first.at;
     for (const auto& [id, iv] : m_intervals) {
+        if (iv.has_owner && iv.owner.expired()) continue;
         Micros t = iv.start + iv.period * static_cast<Micros>(iv.ticks + 1);
         if (t < best) best = t;
     }
     return best;
+}
+
+Micros EventLoop::next_event_time() const {
+    const Micros other = next_other_event_time();
+    if (frames_idle()) return other;
+    return std::min(other, next_frame_time());
 }
 
 void EventLoop::deliver(const Callback& cb) {
@@ -106,6 +115,16 @@ bool EventLoop::step_once(Micros limit) {
         ++iv.ticks;
         Callback cb = iv.cb; // the interval may be cancelled from inside its tick
         deliver(cb);
+    } else if (frames_idle()) {
+        // Frames that would change nothing are counted, not delivered: all of
+        // them up to the limit or the next other event, which goes first at its
+        // own instant and may bring the frames back to life.
+        const Micros other = next_other_event_time();
+        ++m_frames_shown;
+        while (next_frame_time() <= limit && next_frame_time() < other) {
+            m_now = next_frame_time();
+            ++m_frames_shown;
+        }
     } else {
         ++m_frames_shown;
         if (m_frame_handler) deliver(m_frame_handler);

@@ -10,6 +10,7 @@
 //   3. the displayed frame.
 // So a tap and a frame due at the same instant see the tap handled first.
 #include <cstdint>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,11 @@ public:
 
     // The displayed frame: called once per frame, 24 per second by default.
     void set_frame_handler(Callback cb) { m_frame_handler = std::move(cb); }
+    // Says whether the next frame would change nothing. Such frames are still
+    // counted at their times, but not delivered, and next_event_time() looks
+    // past them, so a window can sleep until something else is due.
+    void set_frame_idle_check(std::function<bool()> idle) { m_frame_idle = std::move(idle); }
+    bool frames_idle() const { return m_frame_idle && m_frame_idle(); }
     // Wraps every delivered event (the stage uses it to finish deferred work).
     void set_event_wrapper(std::function<void(const Callback&)> w) { m_wrapper = std::move(w); }
 
@@ -58,8 +64,10 @@ public:
     // Advances the clock to the n-th next displayed frame (inclusive).
     void run_frames(int n);
     Micros next_frame_time() const;
-    // The time of the earliest pending event, frames included.
+    // The time of the earliest pending event: frames included unless idle,
+    // kNever when nothing at all is pending.
     Micros next_event_time() const;
+    static constexpr Micros kNever = INT64_MAX;
 
 private:
     struct Key {
@@ -85,6 +93,8 @@ private:
         bool has_owner = false;
     };
 
+    // The earliest posted event or interval tick; kNever when none is pending.
+    Micros next_other_event_time() const;
     void deliver(const Callback& cb);
     void drain_inbox();
     bool step_once(Micros limit);
@@ -98,6 +108,7 @@ private:
     std::map<Key, Pending> m_queue;
     std::map<TimerId, Interval> m_intervals;
     Callback m_frame_handler;
+    std::function<bool()> m_frame_idle;
     std::function<void(const Callback&)> m_wrapper;
     std::mutex m_inbox_mutex;
     std::vector<Callback> m_inbox;

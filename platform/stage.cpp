@@ -7,11 +7,13 @@ namespace plat {
 Stage::Stage(EventLoop& loop, System& system) : m_loop(loop), m_system(system) {
     m_loop.set_event_wrapper([this](const EventLoop::Callback& cb) { run_event(cb); });
     m_loop.set_frame_handler([this] { display_frame(); });
+    m_loop.set_frame_idle_check([this] { return !frame_has_work(); });
 }
 
 Stage::~Stage() {
     m_loop.set_event_wrapper({});
     m_loop.set_frame_handler({});
+    m_loop.set_frame_idle_check({});
 }
 
 void Stage::set_root(ItemPtr root) {
@@ -214,7 +216,19 @@ void collect_playing(Item* item, std::vector<std::weak_ptr<Item>>& out) {
     if (item->playing() && item->frame_count() > 1) out.push_back(item->weak_from_this());
     for (const auto& c : item->children()) collect_playing(c.get(), out);
 }
+
+bool any_playing(const Item* item) {
+    if (item->playing() && item->frame_count() > 1 && item->on_display()) return true;
+    for (const auto& c : item->children())
+        if (any_playing(c.get())) return true;
+    return false;
+}
 } // namespace
+
+bool Stage::frame_has_work() const {
+    if (!m_root) return false;
+    return !m_frame_handlers.empty() || !m_tweens.empty() || any_playing(m_root.get());
+}
 
 void Stage::display_frame() {
     if (!m_root) return;

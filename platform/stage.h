@@ -61,6 +61,9 @@ public:
     // The displayed frame: playing clips advance one frame, per-frame handlers
     // run in registration order, tweens move on.
     void display_frame();
+    // Whether a displayed frame now would change anything: a clip plays, a
+    // per-frame handler is registered or a tween runs.
+    bool frame_has_work() const;
 
     // Per-frame handlers; registering an item and name twice does nothing.
     void add_frame_handler(Item& item, std::string_view name, Handler h);

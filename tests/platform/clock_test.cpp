@@ -216,3 +216,37 @@ TEST(System, RequestsAreObservable) {
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(s.rt.system.traces().back(), "hello");
 }
+
+// Frames that would change nothing are counted at their times but not
+// delivered, and the next event looks past them; an event that gives the
+// frames work again has the very next frame delivered.
+TEST(Loop, IdleFramesAreCountedButNotDelivered) {
+    EventLoop loop(24);
+    bool busy = false;
+    int delivered = 0;
+    std::vector<Micros> at;
+    loop.set_frame_handler([&] {
+        ++delivered;
+        at.push_back(loop.now());
+    });
+    loop.set_frame_idle_check([&] { return !busy; });
+    EXPECT_EQ(loop.next_event_time(), EventLoop::kNever);
+    loop.set_interval(1000, [] {});
+    EXPECT_EQ(loop.next_event_time(), 1'000'000);
+
+    loop.advance_ms(2000);
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(loop.frames_shown(), 48u);
+    EXPECT_EQ(loop.now(), 2'000'000);
+
+    // Work begins at a frame's own instant: that frame is delivered after it.
+    const Micros frame = loop.next_frame_time();
+    loop.post_at(frame, [&] { busy = true; });
+    EXPECT_EQ(loop.next_event_time(), frame);
+    loop.advance_to(frame + 1);
+    EXPECT_EQ(at, (std::vector<Micros>{frame}));
+    EXPECT_EQ(loop.next_event_time(), loop.next_frame_time());
+    loop.run_frames(2);
+    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(loop.frames_shown(), 51u);
+}
