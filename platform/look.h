@@ -3,11 +3,14 @@
 // painter draws from it. One Face per frame of the item; frames past the last
 // face use the last one.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
+
+struct Drawing; // platform/drawing.h
 
 struct Color {
     double r = 0, g = 0, b = 0, a = 1;
@@ -32,6 +35,8 @@ struct Face {
     // the rest shows `track`.
     double progress = -1;
     Color track{0, 0, 0, 0.1};
+    // Drawn over the shape and under the label, scaled to fit the item's box.
+    std::shared_ptr<const Drawing> drawing;
 };
 
 struct Look {

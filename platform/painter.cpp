@@ -1,5 +1,7 @@
 #include "platform/painter.h"
 
+#include "platform/drawing_painter.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -114,6 +116,7 @@ struct Painter::Impl {
     PangoFontDescription* font = nullptr;
     TextCache cache;
     std::string key; // reused between lookups
+    DrawingPainter drawings;
 
     explicit Impl(const LookBook& l) : looks(l) {
         // The thread's shared font map keeps fonts loaded across painters; the
@@ -292,7 +295,8 @@ struct Painter::Impl {
         const bool lone = item.children().empty() && f &&
                           (f->shape == Shape::None || f->stroke_width <= 0 || f->stroke.a <= 0) &&
                           (f->shape == Shape::None || f->progress < 0) &&
-                          (f->shape == Shape::None || (item.def().text_field ? item.text() : f->label).empty());
+                          (f->shape == Shape::None || (item.def().text_field ? item.text() : f->label).empty()) &&
+                          !f->drawing;
         const bool group = alpha < 1 && !lone;
         const double own_alpha = group ? 1.0 : alpha;
         if (group) {
@@ -327,6 +331,7 @@ struct Painter::Impl {
                     cairo_fill(cr);
                 }
             }
+            if (f->drawing) drawings.paint(cr, *f->drawing, w, h, own_alpha);
             text(cr, *f, item.def().text_field ? item.text() : f->label, w, h, own_alpha);
         }
         for (const auto& c : item.children()) draw(cr, *c, false);
