@@ -13,7 +13,9 @@
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
 #include "desktop/pointer_gestures.h"
+#include "desktop/sound_library.h"
 #include "desktop/view_transform.h"
+#include "desktop/window_system.h"
 #include "platform/bitmap.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
@@ -98,11 +100,12 @@ struct AudioOut {
         a->mixer->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), a->rate);
     }
 
-    // Without a usable device the app simply runs silent.
+    // Without a usable device the app simply runs silent, and says so once.
     void open(plat::Mixer& m, plat::System& system) {
         mixer = &m;
+        silence_sound_library_messages();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            system.trace(std::string("audio: no sound output: ") + SDL_GetError());
+            system.trace(std::string("exam-app: no sound device, running silent (") + SDL_GetError() + ")");
             return;
         }
         SDL_AudioSpec want{};
@@ -115,7 +118,7 @@ struct AudioOut {
         SDL_AudioSpec have{};
         device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (device == 0) {
-            system.trace(std::string("audio: no sound output: ") + SDL_GetError());
+            system.trace(std::string("exam-app: no sound device, running silent (") + SDL_GetError() + ")");
             return;
         }
         rate = have.freq;
@@ -383,9 +386,19 @@ int run_app() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Status 2: the app could not open its window and did nothing.
+    constexpr int kNoWindow = 2;
+    if (!process_env("SDL_VIDEODRIVER")) {
+        const std::string drivers = window_system_drivers();
+        if (drivers.empty()) {
+            std::fprintf(stderr, "%s\n", no_window_message(process_env, {}).c_str());
+            return kNoWindow;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "exam-app: cannot open the display: %s\n", SDL_GetError());
-        return 1;
+        std::fprintf(stderr, "%s\n", no_window_message(process_env, SDL_GetError()).c_str());
+        return kNoWindow;
     }
     // The window opens borderless over the whole display; the window manager's
     // full-screen state follows right after the first frame (without a window
@@ -394,9 +407,9 @@ int run_app() {
     SDL_GetDisplayBounds(0, &display);
     SDL_Window* window = SDL_CreateWindow("Exam App", display.x, display.y, display.w, display.h, SDL_WINDOW_BORDERLESS);
     if (!window) {
-        std::fprintf(stderr, "exam-app: cannot create the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s\n", no_window_message(process_env, SDL_GetError()).c_str());
         SDL_Quit();
-        return 1;
+        return kNoWindow;
     }
     int status = 0;
     {

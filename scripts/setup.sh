@@ -4,15 +4,18 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev
+  libsdl2-dev libasound2-dev libx11-dev libcairo2-dev libpango1.0-dev libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
   xvfb xauth xdotool imagemagick
 )
 
+# One query for all of them: a package that is not installed prints nothing or
+# another status.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '$NF == "installed" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -2,28 +2,77 @@
 # The real-window test: starts the app under Xvfb, drives it with real mouse and
 # keyboard events through xdotool and compares screenshots of the window with
 # what the headless painter draws after the same steps (build/window-probe).
-# It goes as far as the app has been built: home screen, sign-in, exam 1.
+# Every item a step needs must be there and every step must be done: anything
+# else fails the test, naming the step.
 #
-#   bash scripts/window-test.sh [build/exam-app]
+#   bash scripts/window-test.sh [build/exam-app]               every pass
+#   bash scripts/window-test.sh --self-check [build/exam-app]  the test itself:
+#        run against a probe with one broken step, it must fail at that step
 set -euo pipefail
 
+self_check=
+if [ "${1:-}" = --self-check ]; then
+  self_check=1
+  shift
+fi
 app=$(realpath "${1:-build/exam-app}")
 probe="$(dirname "$app")/window-probe"
 here="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 
 if [ "${2:-}" != "--inside" ]; then
-  [ -x "$app" ] && [ -x "$probe" ] || { echo "window-test: $app or $probe missing" >&2; exit 1; }
+  for tool in "$app" "$probe" "$(dirname "$app")/close-window"; do
+    [ -x "$tool" ] || { echo "window-test: $tool missing" >&2; exit 1; }
+  done
+
+  if [ -n "$self_check" ]; then
+    # The submit button is needed halfway through the whole session; a probe
+    # that cannot find it must make the test fail there, and say so.
+    log=$(mktemp)
+    status=0
+    WINDOW_PROBE_BROKEN=LocBtn xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full \
+      >"$log" 2>&1 || status=$?
+    if [ "$status" = 0 ] || ! grep -q "FAIL: submit: no LocBtn" "$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      echo "window-test self-check: FAIL: the test did not fail at the broken step (status $status)" >&2
+      exit 1
+    fi
+    echo "window-test self-check: the broken step made it fail: $(grep -m1 -o 'FAIL:.*' "$log")"
+    rm -f "$log"
+    echo "window-test self-check: passed (the test fails when a step it needs is broken)"
+    exit 0
+  fi
+
+  # Without a display the app says so in one line and ends at once with status 2.
+  out=$(mktemp)
+  status=0
+  start=$(date +%s%N)
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$(dirname "$out")" timeout 5 "$app" >"$out" 2>&1 || status=$?
+  ms=$((($(date +%s%N) - start) / 1000000))
+  lines=$(wc -l <"$out")
+  if [ "$status" != 2 ] || [ "$lines" != 1 ] || [ "$ms" -gt 1000 ]; then
+    cat "$out" >&2
+    rm -f "$out"
+    echo "window-test (no display): FAIL: status $status, $lines lines, $ms ms (want 2, one line, at once)" >&2
+    exit 1
+  fi
+  echo "window-test (no display): $(cat "$out")"
+  rm -f "$out"
+  echo "window-test (no display): passed (status 2 after $ms ms)"
+
   # Once on a screen of the scene's own size, once letterboxed: the second run
   # checks that pointer positions are mapped back through the scaling.
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full
   xvfb-run -a -s "-screen 0 1600x1200x24" bash "$here" "$app" --inside 1600x1200 short
   # A 16-bit display: the window's framebuffer has another pixel format.
-  xvfb-run -a -s "-screen 0 1280x768x16" bash "$here" "$app" --inside 1280x768 short
+  xvfb-run -a -s "-screen 0 1280x768x16" bash "$here" "$app" --inside 1280x768 short 16-bit
+  echo "window-test: passed: no display; 1280x768 whole session; 1600x1200 sign-in; 1280x768 16-bit sign-in"
   exit 0
 fi
 
 screen=$3
 depth=$4
+label=$screen${5:+ $5}
 sw=${screen%x*}
 sh=${screen#*x}
 tmp=$(mktemp -d)
@@ -35,12 +84,12 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-  echo "window-test ($screen): FAIL: $*" >&2
+  echo "window-test ($label): FAIL: $*" >&2
   echo "--- app output ---" >&2
   cat "$tmp/app.log" >&2 || true
   if [ -f "$tmp/shot.rgb" ]; then
-    convert -size "${sw}x${sh}" -depth 8 "rgb:$tmp/shot.rgb" "/tmp/window-test-failure-$screen.png" 2>/dev/null &&
-      echo "screenshot: /tmp/window-test-failure-$screen.png" >&2
+    convert -size "${sw}x${sh}" -depth 8 "rgb:$tmp/shot.rgb" "/tmp/window-test-failure-${label// /-}.png" 2>/dev/null &&
+      echo "screenshot: /tmp/window-test-failure-${label// /-}.png" >&2
   fi
   exit 1
 }
@@ -49,24 +98,34 @@ fail() {
 expect_screen() {
   local what=$1 tries=$2
   shift 2
-  local out=
+  local out= status
   for _ in $(seq "$tries"); do
     import -window root -depth 8 "rgb:$tmp/shot.rgb" 2>/dev/null || true
-    if out=$("$probe" --screen="$screen" "$@" 2>&1); then
-      echo "window-test ($screen): $what: ok (${out##*: })"
+    status=0
+    out=$("$probe" --screen="$screen" "$@" 2>&1) || status=$?
+    if [ "$status" = 0 ]; then
+      echo "window-test ($label): $what: ok (${out##*: })"
       return 0
     fi
+    # 3: a step cannot be done, which no waiting mends.
+    [ "$status" = 3 ] && fail "$what: the steps cannot be done: $out"
     sleep 0.25
   done
   echo "$out" >&2
   fail "$what: the window does not show what the painter draws"
 }
 
-# Screen position of an item after the steps, or nothing when it is not shown.
-where() {
-  local path=$1
-  shift
-  "$probe" --screen="$screen" "$@" "where:$path" | awk -v p="$path" '$1 == p && $2 != "none" { print $2, $3 }'
+# Screen position of an item after the steps; the test fails, naming the step,
+# when the steps cannot be replayed or the item is not shown. Use it as an
+# assignment (at=$(need ...)), so that its failure ends the test.
+need() {
+  local what=$1 path=$2
+  shift 2
+  local out at
+  out=$("$probe" --screen="$screen" "$@" "where:$path" 2>&1) || fail "$what: the steps before it cannot be done: $out"
+  at=$(awk -v p="$path" '$1 == p && $2 != "none" { print $2, $3 }' <<<"$out")
+  [ -n "$at" ] || fail "$what: no $path on the screen"
+  echo "$at"
 }
 
 click() {
@@ -90,70 +149,85 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = "$sw" ] && [ "$HEIGHT" = "$sh" ] && [ "$X" = 0 ] && [ "$Y" = 0 ] ||
   fail "window is ${WIDTH}x${HEIGHT}+$X+$Y, not full screen"
-echo "window-test ($screen): full-screen window"
+echo "window-test ($label): full-screen window"
 
 home=(home)
 expect_screen "home screen" 60 "${home[@]}" "check:$tmp/shot.rgb"
 
-login=$(where login_mc "${home[@]}")
-if [ -z "$login" ]; then
-  echo "window-test ($screen): no sign-in on the home screen yet; checked the home screen only"
+student="سارة أحمد"
+teacher="Omar"
+at=$(need "sign-in button" login_mc "${home[@]}")
+click "$at"
+signin=("${home[@]}" tap:login_mc)
+expect_screen "name dialog" 12 "${signin[@]}" "check:$tmp/shot.rgb:msgLogin"
+
+if [ "$depth" = short ]; then
+  # The short passes end by closing the window, which quits at once.
+  "$(dirname "$app")/close-window" "$wid" || fail "could not ask the window to close"
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the app"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "closing the window ended the app with status $status"
+  echo "window-test ($label): closing the window quit with status 0"
+  echo "window-test ($label): passed"
   exit 0
 fi
 
-student="سارة أحمد"
-teacher="Omar"
-click "$login"
-signin=("${home[@]}" tap:login_mc)
-expect_screen "name dialog" 12 "${signin[@]}" "check:$tmp/shot.rgb:msgLogin"
-if [ "$depth" = short ]; then exit 0; fi
+at=$(need "student name" msgLogin/txt_name "${signin[@]}")
 
-click "$(where msgLogin/txt_name "${signin[@]}")"
+click "$at"
 xdotool type --delay 40 "$student"
-click "$(where msgLogin/txt_tech "${signin[@]}")"
+at=$(need "teacher name" msgLogin/txt_tech "${signin[@]}")
+click "$at"
 xdotool type --delay 40 "$teacher"
 # A digit is outside the names' characters and must not arrive.
 xdotool type --delay 40 "7"
 signin+=("type:msgLogin/txt_name:$student" "type:msgLogin/txt_tech:$teacher")
-click "$(where msgLogin/btnLogin "${signin[@]}")"
+at=$(need "sign in" msgLogin/btnLogin "${signin[@]}")
+click "$at"
 signin+=(tap:msgLogin/btnLogin)
 expect_screen "signed in with the typed names" 12 "${signin[@]}" "check:$tmp/shot.rgb"
 
-exam1=$(where btn1 "${signin[@]}")
-[ -n "$exam1" ] || { echo "window-test ($screen): no exam buttons yet; stopped after sign-in"; exit 0; }
-click "$exam1"
+at=$(need "exam 1 button" btn1 "${signin[@]}")
+
+click "$at"
 exam=("${signin[@]}" tap:btn1 frames:2)
 expect_screen "exam 1 screen" 12 "${exam[@]}" "check:$tmp/shot.rgb"
 
-q1=$(where bt1 "${exam[@]}")
-[ -n "$q1" ] || { echo "window-test ($screen): no question grid yet; stopped at the exam screen"; exit 0; }
-click "$q1"
+at=$(need "question 1 button" bt1 "${exam[@]}")
+
+click "$at"
 exam+=(tap:bt1 frames:4)
 expect_screen "question 1 open" 12 "${exam[@]}" "check:$tmp/shot.rgb:ex1_msg"
 
 # A quick drag to the right is a swipe of +1: the next page.
-read -r qx qy <<<"$(where ex1_msg "${exam[@]}")"
+at=$(need "swipe" ex1_msg "${exam[@]}")
+read -r qx qy <<<"$at"
 xdotool mousemove $((qx - 150)) "$qy" mousedown 1 mousemove $((qx - 50)) "$qy" mousemove $((qx + 50)) $((qy + 5)) \
   mousemove $((qx + 150)) $((qy + 8)) mouseup 1
 exam+=(swipe:1 frames:2)
 expect_screen "swiped to question 2" 12 "${exam[@]}" "check:$tmp/shot.rgb:ex1_msg"
 
 # Answer, close, submit and confirm: the report is shown.
-steps=(ex1_msg/b2 ex1_msg/exit_mc LocBtn EexamMsg/qYes)
-for s in "${steps[@]}"; do
-  at=$(where "$s" "${exam[@]}")
-  [ -n "$at" ] || { echo "window-test ($screen): no $s yet; stopped before it"; exit 0; }
+for step in "answer:ex1_msg/b2" "close the question:ex1_msg/exit_mc" "submit:LocBtn" "confirm the submission:EexamMsg/qYes"; do
+  at=$(need "${step%%:*}" "${step#*:}" "${exam[@]}")
   click "$at"
-  exam+=("tap:$s")
+  exam+=("tap:${step#*:}")
 done
 exam+=(frames:12)
 # The stopped countdown shows the real time of the submission, not the probe's.
 expect_screen "submitted with the report" 20 "${exam[@]}" mask:TimeExam1 "check:$tmp/shot.rgb"
 
 # Save the report: a whole 1280x768 PNG lands in the Pictures folder.
-for s in printReport save_image/q_Yes; do
-  click "$(where "$s" "${exam[@]}")"
-  exam+=("tap:$s")
+for step in "save the picture:printReport" "confirm the save:save_image/q_Yes"; do
+  at=$(need "${step%%:*}" "${step#*:}" "${exam[@]}")
+  click "$at"
+  exam+=("tap:${step#*:}")
 done
 picture=
 for _ in $(seq 40); do
@@ -163,19 +237,19 @@ for _ in $(seq 40); do
 done
 [ -n "$picture" ] || fail "no picture in $XDG_PICTURES_DIR/Exam App"
 [ "$(identify -format '%wx%h' "$picture")" = 1280x768 ] || fail "$picture is not 1280x768"
-echo "window-test ($screen): picture saved: $(basename "$picture")"
+echo "window-test ($label): picture saved: $(basename "$picture")"
 
 # Leave, quit and let the exit clip end the app.
-for s in iconHome homeMsg/quite_Yes; do
-  click "$(where "$s" "${exam[@]}")"
-  exam+=("tap:$s")
+for step in "leave the exam:iconHome" "confirm leaving:homeMsg/quite_Yes"; do
+  at=$(need "${step%%:*}" "${step#*:}" "${exam[@]}")
+  click "$at"
+  exam+=("tap:${step#*:}")
 done
 quit=("${signin[@]}")
-for s in exitButton_mc quite_msg/quiteYes; do
-  at=$(where "$s" "${quit[@]}")
-  [ -n "$at" ] || fail "no $s on the home screen after leaving the exam"
+for step in "quit:exitButton_mc" "confirm quitting:quite_msg/quiteYes"; do
+  at=$(need "${step%%:*}" "${step#*:}" "${quit[@]}")
   click "$at"
-  quit+=("tap:$s")
+  quit+=("tap:${step#*:}")
 done
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
@@ -186,5 +260,5 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || fail "the app ended with status $status"
-echo "window-test ($screen): quit through the exit clip with status 0"
-echo "window-test ($screen): passed"
+echo "window-test ($label): quit through the exit clip with status 0"
+echo "window-test ($label): passed"

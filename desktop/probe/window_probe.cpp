@@ -13,6 +13,11 @@
 //                        scaled one; PATH narrows it to that item's box
 //     mask:PATH          leave that item's box out of the checks that follow
 //                        (a clock that the real window shows at another time)
+//
+// A step that cannot be done (an item that is missing, a tap that does not
+// reach its item) ends the probe with status 3 and the step on stderr.
+// WINDOW_PROBE_BROKEN=PATH makes the probe treat that item as missing: the
+// window test's self-check runs with it and must fail.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,8 +39,19 @@ struct Box {
 
 std::vector<std::string> g_masked;
 
+plat::Item* find_item(testing_support::AppHarness& h, const std::string& path) {
+    static const char* broken = std::getenv("WINDOW_PROBE_BROKEN");
+    if (broken && path == broken) return nullptr;
+    return h.item(path);
+}
+
+int step_failed(const std::string& step, const char* why) {
+    std::fprintf(stderr, "window-probe: step %s: %s\n", step.c_str(), why);
+    return 3;
+}
+
 bool item_box(testing_support::AppHarness& h, const std::string& path, Box& box) {
-    plat::Item* item = h.item(path);
+    plat::Item* item = find_item(h, path);
     if (!item) return false;
     double cx, cy;
     item->centre_in_root(cx, cy);
@@ -139,10 +155,13 @@ int main(int argc, char** argv) {
         if (s == "home") {
             h.launch();
         } else if (starts(s, "tap:")) {
-            h.tap(after(s, "tap:"));
+            const std::string path = after(s, "tap:");
+            if (!find_item(h, path)) return step_failed(s, "no such item");
+            if (!h.tap(path).reached) return step_failed(s, "the tap does not reach the item");
         } else if (starts(s, "type:")) {
             const std::string rest = after(s, "type:");
             const auto c = rest.find(':');
+            if (!find_item(h, rest.substr(0, c))) return step_failed(s, "no such field");
             h.type(rest.substr(0, c), c == std::string::npos ? "" : rest.substr(c + 1));
         } else if (starts(s, "swipe:")) {
             h.swipe(std::atoi(after(s, "swipe:").c_str()));
@@ -150,7 +169,7 @@ int main(int argc, char** argv) {
             h.frames(std::atoi(after(s, "frames:").c_str()));
         } else if (starts(s, "where:")) {
             const std::string path = after(s, "where:");
-            plat::Item* item = h.item(path);
+            plat::Item* item = find_item(h, path);
             if (!item || !item->shown_on_screen()) {
                 std::printf("%s none\n", path.c_str());
                 continue;
