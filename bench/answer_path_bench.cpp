@@ -1,0 +1,48 @@
+// The answer path: a tap on an option records the choice, its correctness and
+// its mark, and the submission sums the marks into the total and the report.
+// One iteration is 1,000 choose-and-submit cycles on exam 1's screen.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/support/app_harness.h"
+
+namespace {
+
+void tap(plat::Item* item) {
+    plat::EventInfo info;
+    info.type = plat::Event::Tap;
+    info.target = item;
+    info.current = item;
+    item->dispatch(info);
+}
+
+void BM_ChooseAndSubmit(benchmark::State& state) {
+    auto h = std::make_unique<testing_support::AppHarness>();
+    h->launch();
+    h->tap("login_mc");
+    h->type("msgLogin/txt_name", "Sara");
+    h->type("msgLogin/txt_tech", "Omar");
+    h->tap("msgLogin/btnLogin");
+    h->tap("btn1");
+    h->tap("bt7");
+    h->advance_ms(150);
+    plat::Item* options[4];
+    for (int k = 1; k <= 4; ++k) options[k - 1] = h->item("ex1_msg/g" + std::to_string(k));
+    plat::Item* yes = h->item("EexamMsg/qYes");
+    for (auto _ : state) {
+        for (int cycle = 0; cycle < 1000; ++cycle) {
+            tap(options[cycle % 4]);
+            // A fresh attempt for the next cycle, without rebuilding the screen.
+            h->app.state.exams.submitted[0] = 0;
+            tap(yes);
+        }
+    }
+    // The last cycle chose option 4 of question 7, which is not keyed.
+    state.counters["marks_q7"] = h->number("MarkQ7");
+    state.counters["submitted"] = h->number("Loc");
+}
+BENCHMARK(BM_ChooseAndSubmit)->Unit(benchmark::kMillisecond);
+
+} // namespace
