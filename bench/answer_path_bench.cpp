@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/app_harness.h"
+#include "harness/app_harness.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void BM_ChooseAndSubmit(benchmark::State& state) {
         }
     }
     // The last cycle chose option 4 of question 7, which is not keyed.
-    state.counters["marks_q7"] = h->number("MarkQ7");
-    state.counters["submitted"] = h->number("Loc");
+    state.counters["marks_q7"] = h->app.state.exams.mark[0][6];
+    state.counters["submitted"] = h->app.state.exams.submitted[0];
 }
 BENCHMARK(BM_ChooseAndSubmit)->Unit(benchmark::kMillisecond);
 

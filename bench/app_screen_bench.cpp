@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "tests/support/app_harness.h"
+#include "harness/app_harness.h"
+#include "platform/painter.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "assembly/app_timeline.h"
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
 #include "desktop/pointer_gestures.h"
@@ -145,6 +146,7 @@ public:
         : m_timing(timing), m_window(window),
           m_gallery(app_pictures_folder()), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
           m_gestures(m_input), m_frame(kSceneWidth, kSceneHeight), m_view(1, 1, kSceneWidth, kSceneHeight) {
+        app::assemble_timeline(m_app);
         m_wake_event = SDL_RegisterEvents(1);
         m_gallery.set_on_finished([this](bool ok, const std::filesystem::path& file) {
             if (ok && m_timing.on()) {

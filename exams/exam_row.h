@@ -1,67 +1,170 @@
 #pragma once
-// The rows of exams 2 to 10, written as data. Each exam's file states its own
-// naming rule (how an option is named, the prefixes of its per-question families)
-// and the settings in which its clip differs; build_row turns that into the
-// exam's QuestionClipTable. Names that break an exam's own rule are patched in
-// that exam's file, after the build, where they can be read.
+// One row per exam: where its screen stands on AppRoot's timeline, the names of
+// its record fields, of its question clip's items and handlers and of its
+// screen's items and handlers, and the few facts in which the ten exams behave
+// differently. The ten rows are written out in exams/exam_rows.cpp; the names
+// that follow a family's rule are built from the row (exam_names), and the
+// names that break it are written in the row as they stand.
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
-#include "question/question_table.h"
+#include "platform/item.h"
 
-namespace app::rows {
+namespace app {
 
-// How an exam names the option items of its questions.
+constexpr int kExams = 10;
+constexpr int kQuestions = 25;
+constexpr int kOptions = 4;
+
+// How an exam names the option items of its questions: before, the question's
+// letter written `letters` times, after, joiner, then the option digit
+// ("aa1" in exam 2, "ai1" in exam 4, "itema1" in exam 5, "a_1" in exam 6).
 struct OptionNaming {
-    std::string before; // written before the question letters ("item" in exam 5)
-    int letter_count = 1;
-    std::string after;  // written after the letters ("i" in exam 4)
-    std::string joiner; // between that and the option digit ("_" in exams 6 to 10)
+    const char* before = "";
+    int letters = 1;
+    const char* after = "";
+    const char* joiner = "";
+};
 
-    std::string operator()(int q, int k) const {
-        return before + std::string(static_cast<std::size_t>(letter_count), static_cast<char>('a' + q - 1)) + after +
-               joiner + std::to_string(k);
-    }
+// Names of one question that its exam's rule does not give; null keeps the rule.
+struct IrregularQuestion {
+    int question = 0;                       // 1 to 25
+    std::array<const char*, 4> chosen{};    // chosen-option flags
+    std::array<const char*, 4> handlers{};  // option handlers
+    const char* help_popup = nullptr;
+};
+
+// When the help button (and its icon clip) can be seen.
+enum class HelpShown {
+    Always,     // never hidden or shown by the page: visible whenever its page is
+    ReviewOnly, // hidden on every entry, shown only in review
+};
+
+// What page 1's entry does to the next button.
+enum class FirstPageNext {
+    Untouched, // left as it was (it is shown all the same: every road to page 1 passes a page that shows it)
+    Shown,
+};
+
+// A debug line a page writes on its arrival.
+struct PageTrace {
+    int page = 0;
+    const char* text = "";
+    bool review_only = true;
+};
+
+struct CloseHandler {
+    const char* name = "";
+    bool whole = true; // false: only hides the clip
+};
+
+struct ExamRow {
+    int exam = 0; // 1 to 10
+
+    // AppRoot's timeline.
+    int position = 0;
+    plat::Label label;
+
+    // The record: chosen-option flags are "Pus" + the option item's name.
+    const char* correct = "";   // correct flags: prefix + question number
+    const char* mark = "";      // marks
+    const char* copy = "";      // write-only copies of the correct flags, or empty
+    const char* submitted = ""; // the submitted flag
+    const char* total = "";     // the total
+    const char* counter = "";   // the screen entry's loop counter
+    std::array<int, kQuestions> key{}; // the keyed option 1 to 4 of each question
+
+    // The question clip.
+    const char* clip_instance = "";
+    const char* clip_class = "";
+    OptionNaming option; // option items; their handlers are "Fun" + the item's name
+    const char* page_result = ""; // the page's result mark: prefix + question number
+    const char* help_icon = "";   // help button, popup and hide button: prefix + question number
+    const char* help_popup = "";
+    const char* help_hide = "";
+    std::vector<int> no_help;     // questions without help
+    bool first_help_numbered = false; // question 1's help handlers: sqrOver1 rather than sqrOver
+    bool help_icon_clips = false;     // an iconH<q> clip shown with each help button
+    HelpShown help_mode = HelpShown::Always;
+    const char* nav_suffix = "";  // nxtBtn<s>, prevBtn<s>, btnOver<s> ...
+    const char* close_button = "";
+    FirstPageNext first_page_next = FirstPageNext::Untouched;
+    std::optional<PageTrace> trace;
+    std::vector<IrregularQuestion> irregular;
+
+    // The exam screen: families of 25 are prefix + question number.
+    const char* countdown = "";
+    const char* anchor = "";
+    const char* grid = "";
+    const char* grid_handler = "";
+    const char* marker = "";        // the answered marker under each grid button
+    const char* screen_result = ""; // the result mark on each grid button
+    const char* submit_button = "";
+    const char* home_button = "";
+    const char* report_panel = "";
+    const char* report_score = "";
+    const char* report_student = "";
+    const char* score_bar = "";
+    const char* mark_mask = "";
+    // The screen's handlers.
+    const char* confirm_show = "";
+    const char* submission = "";
+    const char* confirm_no = "";
+    const char* leave_show = "";
+    const char* leave_yes = "";
+    const char* leave_no = "";
+    std::vector<CloseHandler> close_handlers; // on the clip's close button, in the order they run
+    const char* swipe = "";
+    const char* step_prev = "";
+    const char* step_next = "";
+    bool shows_names = false;     // s1 and s2 carry the student and teacher names
+    bool hides_exit_clip = false; // the screen carries ex_mc and hides it on entry
+};
+
+// Exams 1 to 10, in order.
+const std::array<ExamRow, kExams>& exam_rows();
+const ExamRow& exam_row(int exam);
+
+// The names an exam's row gives, spelt out once per exam.
+struct HelpNames {
+    std::string icon;         // help button, e.g. IconQ1_3
+    std::string popup;        // e.g. helpMc3
+    std::string hide;         // hide button, e.g. hBtnQ1_3
+    std::string show_handler; // e.g. sqrOver3
+    std::string hide_handler; // e.g. sqrOut3
+    std::string icon_clip;    // extra help icon clip shown with the button (iconH3), or empty
+};
+
+struct QuestionNames {
+    std::array<std::string, kOptions> options;  // option items, e.g. a1..a4
+    std::array<std::string, kOptions> handlers; // option handlers, e.g. Funa1..Funa4
+    std::array<std::string, kOptions> chosen;   // chosen-option flags: "Pus" + the option's name
+    std::string correct;                        // correct flag
+    std::string mark;                           // mark
+    std::string copy;                           // copy of the correct flag, or empty
+    std::string page_result;                    // e.g. cor1, in the clip
+    std::optional<HelpNames> help;              // none where the question has no help
+    // On the exam screen.
+    std::string grid_button;  // e.g. bt1
+    std::string grid_handler; // e.g. bt_show1
+    std::string marker;       // e.g. N1
+    std::string screen_result; // e.g. RL1
+};
+
+struct NavigationNames {
+    std::string next_button, prev_button, close_button;
+    std::string next_over, next_out, prev_over, prev_out; // roll-over and roll-out handlers
+    std::string next, prev;                               // tap handlers
 };
 
 struct ExamNames {
-    int exam = 0;
-    std::string instance;   // ex2_msg
-    std::string class_name; // ex2gdf_595
-    std::string submitted;  // Locb
-    std::array<int, 25> key{};
-
-    // Option item, handler ("Fun" + item) and chosen flag ("Pus" + item).
-    OptionNaming option;
-    // Families followed by the question number.
-    std::string correct; // correctb
-    std::string mark;    // MarkQr
-    std::string copy;    // varQr, or empty where the exam keeps no copy
-    std::string marker;  // nm, on the exam screen
-    std::string result;  // cor2_, on the page
-
-    // Help: icon, popup and hide button followed by the question number.
-    std::string help_icon;  // IconQ2_
-    std::string help_popup; // help_mc2_
-    std::string help_hide;  // hBtnQ2_
-    std::set<int> no_help;  // questions without help
-    bool first_help_numbered = false; // question 1's handlers: sqrOver1 rather than sqrOver
-    bool help_icon_clips = false;     // an iconH<q> clip shown with each help button
-
+    std::array<QuestionNames, kQuestions> questions;
     NavigationNames nav;
-    FirstPageNext first_page_next = FirstPageNext::Untouched;
-    HelpShown help_shown = HelpShown::Always;
-    std::optional<PageTrace> trace;
 };
 
-QuestionClipTable build_row(const ExamNames& names);
+// Built from the row on first use and kept for the app's life.
+const ExamNames& exam_names(int exam);
 
-// Navigation items and handlers that carry one suffix: nxtBtn<s>, btnOver<s> ...
-NavigationNames navigation(const std::string& suffix, const std::string& close_button);
-
-// The debug trace that page 3 writes at every arrival in review.
-inline PageTrace page3_review_trace() { return PageTrace{3, "ssaa", true}; }
-
-} // namespace app::rows
+} // namespace app

@@ -12,62 +12,39 @@ namespace {
 
 namespace layout = artwork::question;
 
-// The record fields of one exam, resolved once from their names so that a
-// misspelt name stops the app at start-up rather than losing answers later.
-struct RecordSlots {
-    std::array<std::array<double*, 4>, 25> chosen{};
-    std::array<double*, 25> correct{};
-    std::array<double*, 25> mark{};
-    std::array<double*, 25> copy{}; // null where the exam keeps no copy
-    double* submitted = nullptr;
-};
-
-double* resolve(AppRoot& app, int exam, const std::string& name) {
-    return app.state.required_slot(name, "question clip of exam " + std::to_string(exam));
-}
-
-std::shared_ptr<const RecordSlots> resolve_record(AppRoot& app, const QuestionClipTable& t) {
-    auto s = std::make_shared<RecordSlots>();
-    for (std::size_t q = 0; q < 25; ++q) {
-        const QuestionNames& n = t.questions[q];
-        for (std::size_t k = 0; k < 4; ++k) s->chosen[q][k] = resolve(app, t.exam, n.chosen[k]);
-        s->correct[q] = resolve(app, t.exam, n.correct);
-        s->mark[q] = resolve(app, t.exam, n.mark);
-        if (!n.copy.empty()) s->copy[q] = resolve(app, t.exam, n.copy);
-    }
-    s->submitted = resolve(app, t.exam, t.submitted);
-    return s;
-}
-
-void check_row(const QuestionClipTable& t) {
-    for (int k : t.key) {
+void check_row(const ExamRow& row) {
+    for (int k : row.key) {
         if (k < 1 || k > 4) {
-            std::fprintf(stderr, "question clip of exam %d: answer key entry %d is not an option\n", t.exam, k);
+            std::fprintf(stderr, "question clip of exam %d: answer key entry %d is not an option\n", row.exam, k);
             std::abort();
         }
     }
 }
 
+using Options = std::array<plat::Item*, kOptions>;
+
 struct Clip {
     AppRoot& app;
-    const QuestionClipTable& table;
-    std::shared_ptr<const RecordSlots> record;
+    const ExamRow& row;
+    const ExamNames& names;
+    AnsweredFn on_answered;
+    std::size_t e = static_cast<std::size_t>(row.exam - 1);
 
-    bool submitted() const { return is_set(*record->submitted); }
+    bool submitted() const { return is_set(app.state.exams.submitted[e]); }
 
     // A tap on option k (0-based) of question q (0-based): the choice, its
-    // correctness and its mark go into the record, the marker dims, and the
-    // option shows as chosen.
-    void record_choice(plat::Item& clip, std::size_t q, std::size_t k) const {
-        const QuestionNames& n = table.questions[q];
-        const bool keyed = static_cast<int>(k) + 1 == table.key[q];
-        for (std::size_t j = 0; j < 4; ++j) *record->chosen[q][j] = j == k ? 1 : 0;
-        *record->correct[q] = keyed ? 1 : 0;
-        *record->mark[q] = keyed ? 4 : 0;
-        if (record->copy[q]) *record->copy[q] = *record->correct[q];
-        if (plat::Item* marker = clip.root().find(n.marker)) marker->set_alpha(0.4);
+    // correctness and its mark go into the record, the screen hears of the
+    // answer, and the option shows as chosen among its page's options.
+    void record_choice(const Options& options, std::size_t q, std::size_t k) const {
+        ExamRecords& r = app.state.exams;
+        const bool keyed = static_cast<int>(k) + 1 == row.key[q];
+        for (std::size_t j = 0; j < 4; ++j) r.chosen[e][q][j] = j == k ? 1 : 0;
+        r.correct[e][q] = keyed ? 1 : 0;
+        r.mark[e][q] = keyed ? 4 : 0;
+        if (*row.copy) r.copy[e][q] = r.correct[e][q];
+        if (on_answered) on_answered(static_cast<int>(q) + 1);
         for (std::size_t j = 0; j < 4; ++j)
-            if (plat::Item* o = clip.child(n.options[j])) o->goto_and_stop(j == k ? 2 : 1);
+            if (options[j]) options[j]->goto_and_stop(j == k ? 2 : 1);
     }
 
     void set_help_button_shown(plat::Item& clip, const HelpNames& h, bool shown) const {
@@ -79,14 +56,14 @@ struct Clip {
     // enterQuestionPage of page q (1-based): the whole page again from the record.
     void enter_page(plat::Item& clip, int page) const {
         const std::size_t q = static_cast<std::size_t>(page - 1);
-        const QuestionNames& n = table.questions[q];
-        const NavigationNames& nav = table.nav;
+        const QuestionNames& n = names.questions[q];
+        const NavigationNames& nav = names.nav;
         std::vector<int>& entries = clip.fields<PageEntryLog>().pages;
         if (entries.size() >= PageEntryLog::kKept) entries.erase(entries.begin());
         entries.push_back(page);
 
         clip.stop();
-        std::array<plat::Item*, 4> options{};
+        Options options{};
         for (std::size_t k = 0; k < 4; ++k) options[k] = clip.child(n.options[k]);
         for (plat::Item* o : options) {
             if (!o) continue;
@@ -94,45 +71,44 @@ struct Clip {
             o->set_pointer_enabled(true);
             o->set_hand_cursor(true);
         }
-        if (n.help && table.help_shown == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, false);
+        if (n.help && row.help_mode == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, false);
 
         plat::Item* next = clip.child(nav.next_button);
         plat::Item* prev = clip.child(nav.prev_button);
         if (page == 1) {
             if (prev) prev->hide();
-            if (next && table.first_page_next == FirstPageNext::Shown) next->show();
+            if (next && row.first_page_next == FirstPageNext::Shown) next->show();
         } else {
             if (prev) prev->show();
             if (next) next->set_visible(page != 25);
         }
 
-        plat::Item* result = clip.child(n.result_mark);
+        plat::Item* result = clip.child(n.page_result);
         if (result) result->hide();
         for (std::size_t k = 0; k < 4; ++k)
-            if (options[k] && is_set(*record->chosen[q][k])) options[k]->goto_and_stop(2);
+            if (options[k] && is_set(app.state.exams.chosen[e][q][k])) options[k]->goto_and_stop(2);
 
         if (submitted()) {
-            if (table.trace && table.trace->page == page) app.trace(table.trace->text);
+            if (row.trace && row.trace->page == page) app.trace(row.trace->text);
             for (plat::Item* o : options)
                 if (o) o->set_hand_cursor(false);
-            if (plat::Item* keyed = options[static_cast<std::size_t>(table.key[q] - 1)]) keyed->goto_and_stop(3);
+            if (plat::Item* keyed = options[static_cast<std::size_t>(row.key[q] - 1)]) keyed->goto_and_stop(3);
             for (plat::Item* o : options)
                 if (o) o->set_pointer_enabled(false);
-            if (n.help && table.help_shown == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, true);
+            if (n.help && row.help_mode == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, true);
             if (result) {
-                result->goto_and_stop(is_set(*record->correct[q]) ? 1 : 2);
+                result->goto_and_stop(is_set(app.state.exams.correct[e][q]) ? 1 : 2);
                 result->show();
             }
-        } else if (table.trace && table.trace->page == page && !table.trace->review_only) {
-            app.trace(table.trace->text);
+        } else if (row.trace && row.trace->page == page && !row.trace->review_only) {
+            app.trace(row.trace->text);
         }
 
         // Wired in review too, where the options take no taps.
         for (std::size_t k = 0; k < 4; ++k) {
             if (!options[k]) continue;
-            plat::Item* c = &clip;
             options[k]->wire(plat::Event::Tap, n.handlers[k],
-                             [this, c, q, k](const plat::EventInfo&) { record_choice(*c, q, k); });
+                             [this, options, q, k](const plat::EventInfo&) { record_choice(options, q, k); });
         }
 
         if (n.help) {
@@ -160,7 +136,7 @@ struct Clip {
     }
 
     void wire_navigation(plat::Item& clip, plat::Item* next, plat::Item* prev) const {
-        const NavigationNames& nav = table.nav;
+        const NavigationNames& nav = names.nav;
         plat::Item* c = &clip;
         for (plat::Item* b : {next, prev}) {
             if (!b) continue;
@@ -199,19 +175,20 @@ plat::ItemDef text_on_page(int page, std::string name, std::string look, plat::R
 
 } // namespace
 
-std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const QuestionClipTable& table) {
-    check_row(table);
-    auto clip = std::make_shared<const Clip>(Clip{app, table, resolve_record(app, table)});
+std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const ExamRow& row, AnsweredFn on_answered) {
+    check_row(row);
+    const ExamNames& names = exam_names(row.exam);
+    auto clip = std::make_shared<const Clip>(Clip{app, row, names, std::move(on_answered)});
 
     auto def = std::make_shared<plat::ClipDef>();
-    def->class_name = table.class_name;
+    def->class_name = row.clip_class;
     def->frame_count = 25;
     for (int page = 1; page <= 25; ++page) {
-        const QuestionNames& n = table.questions[static_cast<std::size_t>(page - 1)];
+        const QuestionNames& n = names.questions[static_cast<std::size_t>(page - 1)];
         def->scripts[page] = [clip, page](plat::Item& item) { clip->enter_page(item, page); };
 
         plat::ItemDef title = text_on_page(page, "", layout::kTitleLook, layout::kTitle,
-                                           layout::question_text(table.exam, page));
+                                           layout::question_text(row.exam, page));
         title.hit = false;
         def->children.push_back(title);
         for (int k = 1; k <= 4; ++k) {
@@ -220,7 +197,7 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Que
             o.frames = 3;
             def->children.push_back(o);
         }
-        plat::ItemDef result = on_page(page, n.result_mark, layout::kResultLook, layout::kResultMark);
+        plat::ItemDef result = on_page(page, n.page_result, layout::kResultLook, layout::kResultMark);
         result.frames = 2;
         result.visible = false; // a result mark stays hidden until something shows it
         def->children.push_back(result);
@@ -238,19 +215,19 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Que
         }
     }
     // One item each on all 25 pages, so what page 1 gives them serves every page.
-    def->children.push_back(plat::ItemDef{.name = table.nav.next_button, .look = layout::kNextLook, .box = layout::kNext});
-    def->children.push_back(plat::ItemDef{.name = table.nav.prev_button, .look = layout::kPrevLook, .box = layout::kPrev});
+    def->children.push_back(plat::ItemDef{.name = names.nav.next_button, .look = layout::kNextLook, .box = layout::kNext});
+    def->children.push_back(plat::ItemDef{.name = names.nav.prev_button, .look = layout::kPrevLook, .box = layout::kPrev});
     def->children.push_back(
-        plat::ItemDef{.name = table.nav.close_button, .look = layout::kCloseLook, .box = layout::kClose});
+        plat::ItemDef{.name = names.nav.close_button, .look = layout::kCloseLook, .box = layout::kClose});
     return def;
 }
 
-plat::ItemDef question_clip_item(AppRoot& app, const QuestionClipTable& table) {
+plat::ItemDef question_clip_item(AppRoot& app, const ExamRow& row, AnsweredFn on_answered) {
     plat::ItemDef d;
-    d.name = table.instance;
+    d.name = row.clip_instance;
     d.look = layout::kPanelLook;
     d.box = layout::kClipBox;
-    d.clip = build_question_clip(app, table);
+    d.clip = build_question_clip(app, row, std::move(on_answered));
     return d;
 }
 

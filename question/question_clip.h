@@ -2,11 +2,12 @@
 // The one question-clip behaviour, built from an exam's row: 25 pages, each with
 // its options, result mark and help, and the next, previous and close buttons
 // shared by all pages.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "exams/exam_row.h"
 #include "platform/item.h"
-#include "question/question_table.h"
 
 namespace app {
 class AppRoot;
@@ -19,12 +20,16 @@ struct PageEntryLog {
     std::vector<int> pages;
 };
 
-// The clip's definition (built once per AppRoot and exam). Every record field
-// named in the row is resolved here; a name that is not a field aborts.
-std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const QuestionClipTable& table);
+// Told of every answer: question 1 to 25 of the clip's exam has just been
+// answered (the exam screen dims that question's marker).
+using AnsweredFn = std::function<void(int question)>;
+
+// The clip's definition (built once per AppRoot and exam). A tap on an option
+// writes the exam's record by index.
+std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const ExamRow& row, AnsweredFn on_answered);
 
 // The item that places the clip on its exam screen: named after the row's
 // instance, hidden by the screen's entry.
-plat::ItemDef question_clip_item(AppRoot& app, const QuestionClipTable& table);
+plat::ItemDef question_clip_item(AppRoot& app, const ExamRow& row, AnsweredFn on_answered);
 
 } // namespace app

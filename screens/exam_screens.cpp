@@ -7,15 +7,14 @@
 #include <memory>
 
 #include "artwork/exam_layout.h"
+#include "exams/exam_row.h"
 #include "question/question_clip.h"
-#include "question/question_table.h"
 #include "screens/countdown.h"
-#include "screens/screen_table.h"
-#include "screens/shared_dialogs.h"
 #include "shell/app_root.h"
 #include "shell/exit_clip.h"
 #include "shell/music.h"
 #include "shell/save_picture.h"
+#include "shell/shared_dialogs.h"
 
 namespace app {
 
@@ -30,10 +29,6 @@ constexpr const char* kSaveNo = "q_No";
 constexpr const char* kSavedNotice = "txt_save";
 constexpr const char* kExitClip = "ex_mc";
 
-double* resolve(AppRoot& app, int exam, const std::string& name) {
-    return app.state.required_slot(name, "exam screen " + std::to_string(exam));
-}
-
 std::string as_text(const Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* d = std::get_if<double>(&v)) {
@@ -44,27 +39,35 @@ std::string as_text(const Value& v) {
     return {};
 }
 
-// One exam screen: its row, the record fields it reads and writes, and its
-// handlers. Everything it shows it finds by name on AppRoot when it runs.
+using ItemRef = std::weak_ptr<plat::Item>;
+
+ItemRef hold(plat::Item* item) { return item ? item->weak_from_this() : ItemRef{}; }
+
+// The items of one visit that the answer path and the submission use, taken
+// once at the screen's entry; each is gone when the screen is left.
+struct VisitItems {
+    ItemRef clip;
+    std::array<ItemRef, kQuestions> markers;
+    std::array<ItemRef, kQuestions> result_marks;
+    ItemRef mark_mask, report_banner, countdown, time_up, submit_dialog, report_panel, report_score,
+        report_student, score_bar, print, submit_button;
+};
+
+// One exam screen: its row, its handlers and the items of the current visit.
+// The exam's record is read and written by index.
 class ExamScreen {
 public:
-    ExamScreen(AppRoot& app, const ScreenRow& row) : m_app(app), m_row(row) {
-        for (int q = 1; q <= 25; ++q) {
-            const auto i = static_cast<std::size_t>(q - 1);
-            m_correct[i] = resolve(app, row.exam, correct_name(row.exam, q));
-            m_mark[i] = resolve(app, row.exam, mark_name(row.exam, q));
-            if (const std::string copy = copy_name(row.exam, q); !copy.empty())
-                m_copy[i] = resolve(app, row.exam, copy);
-        }
-        m_submitted = resolve(app, row.exam, submitted_name(row.exam));
-    }
+    ExamScreen(AppRoot& app, const ExamRow& row)
+        : m_app(app), m_row(row), m_names(exam_names(row.exam)), m_e(static_cast<std::size_t>(row.exam - 1)) {}
 
-    void add_items(plat::ClipDef& root) const;
+    void add_items(plat::ClipDef& root);
     void enter(plat::Item& root);
+    // The question clip's word that question q (1 to 25) was answered.
+    void answered(int q);
 
 private:
     plat::Item* find(std::string_view path) const { return m_app.item(path); }
-    plat::Item* clip() const { return find(m_row.clip); }
+    plat::Item* clip() const { return m_items.clip.lock().get(); }
     bool on_screen() const { return m_app.root().frame() == m_row.position; }
 
     void wire_tap(plat::Item* item, const std::string& name, std::function<void()> fn) const {
@@ -74,7 +77,7 @@ private:
     // exam's handler, take off those that other exams bound.
     template <class NameOf> void unbind_others(plat::Item* item, plat::Event e, NameOf name_of) const {
         if (!item) return;
-        for (const ScreenRow& other : screen_rows())
+        for (const ExamRow& other : exam_rows())
             if (other.exam != m_row.exam) item->unwire(e, name_of(other));
     }
 
@@ -86,14 +89,13 @@ private:
     void leave();
 
     AppRoot& m_app;
-    const ScreenRow& m_row;
-    std::array<double*, 25> m_correct{};
-    std::array<double*, 25> m_mark{};
-    std::array<double*, 25> m_copy{}; // the write-only copies of the correct flags, where the exam has them
-    double* m_submitted = nullptr;
+    const ExamRow& m_row;
+    const ExamNames& m_names;
+    std::size_t m_e; // the exam's index in the records
+    VisitItems m_items;
 };
 
-plat::ItemDef on_position(const ScreenRow& row, plat::ItemDef d) {
+plat::ItemDef on_position(const ExamRow& row, plat::ItemDef d) {
     d.from = row.position;
     d.to = row.position;
     return d;
@@ -109,8 +111,8 @@ std::shared_ptr<plat::ClipDef> pulse_clip(const char* class_name) {
     return def;
 }
 
-void ExamScreen::add_items(plat::ClipDef& root) const {
-    const ScreenRow& r = m_row;
+void ExamScreen::add_items(plat::ClipDef& root) {
+    const ExamRow& r = m_row;
     auto put = [&](plat::ItemDef d) { root.children.push_back(on_position(r, std::move(d))); };
 
     put({.look = layout::kBackgroundLook, .box = layout::kScreen, .hit = false});
@@ -150,10 +152,11 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
 
     // The grid: the marker tile under each number, the result mark over its corner.
     for (int n = 1; n <= 25; ++n) {
-        put({.name = r.marker(n), .look = layout::kGridMarkerLook, .box = layout::grid_cell(n), .hit = false});
-        put({.name = r.grid_button(n), .look = layout::kGridButtonLook, .box = layout::grid_cell(n),
+        const QuestionNames& q = m_names.questions[static_cast<std::size_t>(n - 1)];
+        put({.name = q.marker, .look = layout::kGridMarkerLook, .box = layout::grid_cell(n), .hit = false});
+        put({.name = q.grid_button, .look = layout::kGridButtonLook, .box = layout::grid_cell(n),
              .text_field = true, .text = std::to_string(n)});
-        put({.name = r.result_mark(n), .look = layout::kResultLook, .box = layout::result_mark_box(n), .hit = false,
+        put({.name = q.screen_result, .look = layout::kResultLook, .box = layout::result_mark_box(n), .hit = false,
              .frames = 2});
     }
     put({.name = r.mark_mask, .look = layout::kMarkMaskLook, .box = layout::kMarkMask, .hit = false,
@@ -161,7 +164,7 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
     put({.name = r.submit_button, .look = layout::kSubmitLook, .box = layout::kSubmit});
     put({.name = r.home_button, .look = layout::kHomeLook, .box = layout::kHome});
 
-    if (const QuestionClipTable* table = question_table(r.exam)) put(question_clip_item(m_app, *table));
+    put(question_clip_item(m_app, r, [this](int q) { answered(q); }));
     put(countdown_item(m_app, r.countdown));
     for (plat::ItemDef& d : countdown_alert_clips(m_app)) put(std::move(d));
     if (r.hides_exit_clip) put(exit_clip_item(m_app));
@@ -171,25 +174,48 @@ void ExamScreen::add_items(plat::ClipDef& root) const {
 
 // enterExamScreen: a fresh attempt, every control bound to this exam.
 void ExamScreen::enter(plat::Item& root) {
-    const ScreenRow& r = m_row;
+    const ExamRow& r = m_row;
     auto at = [&](std::string_view path) { return root.find(path); };
+    auto report_field = [&](const char* name) { return at(std::string(r.report_panel) + "/" + name); };
+    m_items = VisitItems{
+        .clip = hold(at(r.clip_instance)),
+        .mark_mask = hold(at(r.mark_mask)),
+        .report_banner = hold(at(kReportClip)),
+        .countdown = hold(at(r.countdown)),
+        .time_up = hold(at(kTimeUpDialog)),
+        .submit_dialog = hold(at(kSubmitDialog)),
+        .report_panel = hold(at(r.report_panel)),
+        .report_score = hold(report_field(r.report_score)),
+        .report_student = hold(report_field(r.report_student)),
+        .score_bar = hold(at(r.score_bar)),
+        .print = hold(at(kPrintReport)),
+        .submit_button = hold(at(r.submit_button)),
+    };
+    for (std::size_t q = 0; q < kQuestions; ++q) {
+        m_items.markers[q] = hold(at(m_names.questions[q].marker));
+        m_items.result_marks[q] = hold(at(m_names.questions[q].screen_result));
+    }
 
     root.stop();
     if (plat::Item* anchor = at(r.anchor)) place_music_buttons(m_app, *anchor);
-    for (const std::string* name : {&r.clip, &r.report_panel, &r.score_bar})
-        if (plat::Item* i = at(*name)) i->hide();
+    for (const char* name : {r.clip_instance, r.report_panel, r.score_bar})
+        if (plat::Item* i = at(name)) i->hide();
     for (const char* name : {kSubmitDialog, kLeaveDialog})
         if (plat::Item* i = at(name)) i->hide();
-    for (std::size_t q = 0; q < 25; ++q) {
-        *m_mark[q] = 0;
-        *m_correct[q] = 0;
-        if (m_copy[q]) *m_copy[q] = 0;
+    ExamRecords& record = m_app.state.exams;
+    for (std::size_t q = 0; q < kQuestions; ++q) {
+        record.mark[m_e][q] = 0;
+        record.correct[m_e][q] = 0;
+        if (*r.copy) record.copy[m_e][q] = 0;
     }
-    std::int32_t& counter = m_app.state.counters[static_cast<std::size_t>(r.exam - 1)];
+    std::int32_t& counter = m_app.state.counters[m_e];
     for (counter = 1; counter <= 25; ++counter)
-        if (plat::Item* mark = at(r.result_mark(counter))) mark->hide();
+        if (plat::Item* mark = m_items.result_marks[static_cast<std::size_t>(counter - 1)].lock().get()) mark->hide();
 
-    for (int n = 1; n <= 25; ++n) wire_tap(at(r.grid_button(n)), r.grid_handler(n), [this, n] { open_question(n); });
+    for (int n = 1; n <= 25; ++n) {
+        const QuestionNames& q = m_names.questions[static_cast<std::size_t>(n - 1)];
+        wire_tap(at(q.grid_button), q.grid_handler, [this, n] { open_question(n); });
+    }
 
     wire_tap(at(r.submit_button), r.confirm_show, [this] {
         if (plat::Item* d = find(kSubmitDialog)) d->show();
@@ -197,8 +223,8 @@ void ExamScreen::enter(plat::Item& root) {
     });
     plat::Item* submit_yes = at(std::string(kSubmitDialog) + "/" + kSubmitYes);
     plat::Item* submit_no = at(std::string(kSubmitDialog) + "/" + kSubmitNo);
-    unbind_others(submit_yes, plat::Event::Tap, [](const ScreenRow& o) { return o.submission; });
-    unbind_others(submit_no, plat::Event::Tap, [](const ScreenRow& o) { return o.confirm_no; });
+    unbind_others(submit_yes, plat::Event::Tap, [](const ExamRow& o) { return o.submission; });
+    unbind_others(submit_no, plat::Event::Tap, [](const ExamRow& o) { return o.confirm_no; });
     wire_tap(submit_yes, r.submission, [this] { submit(); });
     wire_tap(submit_no, r.confirm_no, [this] {
         if (plat::Item* d = find(kSubmitDialog)) d->hide();
@@ -210,14 +236,14 @@ void ExamScreen::enter(plat::Item& root) {
     });
     plat::Item* leave_yes = at(std::string(kLeaveDialog) + "/" + kLeaveYes);
     plat::Item* leave_no = at(std::string(kLeaveDialog) + "/" + kLeaveNo);
-    unbind_others(leave_yes, plat::Event::Tap, [](const ScreenRow& o) { return o.leave_yes; });
-    unbind_others(leave_no, plat::Event::Tap, [](const ScreenRow& o) { return o.leave_no; });
+    unbind_others(leave_yes, plat::Event::Tap, [](const ExamRow& o) { return o.leave_yes; });
+    unbind_others(leave_no, plat::Event::Tap, [](const ExamRow& o) { return o.leave_no; });
     wire_tap(leave_yes, r.leave_yes, [this] { leave(); });
     wire_tap(leave_no, r.leave_no, [this] {
         if (plat::Item* d = find(kLeaveDialog)) d->hide();
     });
 
-    if (plat::Item* close = at(r.clip + "/" + r.close_button)) {
+    if (plat::Item* close = at(std::string(r.clip_instance) + "/" + r.close_button)) {
         close->set_hand_cursor(true);
         for (const CloseHandler& h : r.close_handlers)
             wire_tap(close, h.name, [this, whole = h.whole] { close_question(whole); });
@@ -225,7 +251,7 @@ void ExamScreen::enter(plat::Item& root) {
 
     if (plat::Item* time_up = at(kTimeUpDialog)) time_up->hide();
     plat::Item* time_up_button = at(std::string(kTimeUpDialog) + "/" + kTimeUpButton);
-    unbind_others(time_up_button, plat::Event::Tap, [](const ScreenRow& o) { return o.submission; });
+    unbind_others(time_up_button, plat::Event::Tap, [](const ExamRow& o) { return o.submission; });
     wire_tap(time_up_button, r.submission, [this] { submit(); });
 
     for (const char* name : {kSavedNotice, kSaveDialog})
@@ -237,7 +263,7 @@ void ExamScreen::enter(plat::Item& root) {
     wire_tap(at(std::string(kSaveDialog) + "/" + kSaveYes), "OnPrintStages2", [this] { OnPrintStages2(m_app); });
     wire_tap(at(std::string(kSaveDialog) + "/" + kSaveNo), "cancelprint", [this] { cancelprint(m_app); });
 
-    unbind_others(&root, plat::Event::Swipe, [](const ScreenRow& o) { return o.swipe; });
+    unbind_others(&root, plat::Event::Swipe, [](const ExamRow& o) { return o.swipe; });
     root.wire(plat::Event::Swipe, r.swipe, [this](const plat::EventInfo& info) { swipe(info.direction); });
 
     if (r.shows_names) {
@@ -253,7 +279,7 @@ void ExamScreen::enter(plat::Item& root) {
 void ExamScreen::open_question(int n) {
     plat::Item* c = clip();
     if (!c) return; // this exam's questions are not built
-    if (plat::Item* print = find(kPrintReport)) print->set_pointer_enabled(false);
+    if (plat::Item* print = m_items.print.lock().get()) print->set_pointer_enabled(false);
     c->show();
     c->goto_and_stop(n == 1 ? 5 : 1);
     c->goto_and_stop(n);
@@ -264,8 +290,8 @@ void ExamScreen::close_question(bool whole) {
     plat::Item* c = clip();
     if (c) c->hide();
     if (!whole) return;
-    if (is_set(*m_submitted))
-        if (plat::Item* print = find(kPrintReport)) print->set_pointer_enabled(true);
+    if (is_set(m_app.state.exams.submitted[m_e]))
+        if (plat::Item* print = m_items.print.lock().get()) print->set_pointer_enabled(true);
 }
 
 // A swipe never moves the clip inside the gesture: the step waits for the
@@ -289,43 +315,50 @@ void ExamScreen::step(plat::Item& c, bool forward) {
     c.unwire(plat::Event::Frame, forward ? m_row.step_next : m_row.step_prev);
 }
 
+void ExamScreen::answered(int q) {
+    if (q < 1 || q > kQuestions) return;
+    if (plat::Item* marker = m_items.markers[static_cast<std::size_t>(q - 1)].lock().get()) marker->set_alpha(0.4);
+}
+
 void ExamScreen::submit() {
     // The submit button and both dialogs are out of reach once submitted; this
     // keeps a second submission from ever replaying the results.
-    if (is_set(*m_submitted)) return;
-    const ScreenRow& r = m_row;
-    *m_submitted = 1;
-    if (plat::Item* mask = find(r.mark_mask)) mask->goto_and_play(2);
-    if (plat::Item* banner = find(kReportClip)) banner->goto_and_play(2);
-    if (plat::Item* countdown = find(r.countdown)) stop_countdown(m_app, *countdown);
-    for (const std::string& name : {std::string(kTimeUpDialog), r.clip, std::string(kSubmitDialog)})
-        if (plat::Item* i = find(name)) i->hide();
-    for (const std::string* name : {&r.report_panel, &r.score_bar})
-        if (plat::Item* i = find(*name)) i->show();
-    if (plat::Item* print = find(kPrintReport)) print->set_pointer_enabled(true);
-    if (plat::Item* button = find(r.submit_button)) button->set_pointer_enabled(false);
+    ExamRecords& record = m_app.state.exams;
+    if (is_set(record.submitted[m_e])) return;
+    const VisitItems& v = m_items;
+    auto get = [](const ItemRef& ref) { return ref.lock().get(); };
+    record.submitted[m_e] = 1;
+    if (plat::Item* mask = get(v.mark_mask)) mask->goto_and_play(2);
+    if (plat::Item* banner = get(v.report_banner)) banner->goto_and_play(2);
+    if (plat::Item* countdown = get(v.countdown)) stop_countdown(m_app, *countdown);
+    for (const ItemRef* ref : {&v.time_up, &v.clip, &v.submit_dialog})
+        if (plat::Item* i = get(*ref)) i->hide();
+    for (const ItemRef* ref : {&v.report_panel, &v.score_bar})
+        if (plat::Item* i = get(*ref)) i->show();
+    if (plat::Item* print = get(v.print)) print->set_pointer_enabled(true);
+    if (plat::Item* button = get(v.submit_button)) button->set_pointer_enabled(false);
 
     double total = 0;
-    for (double* mark : m_mark) total += std::isnan(*mark) ? 0 : *mark;
-    m_app.state.set(total_name(r.exam), Value{total});
+    for (double mark : record.mark[m_e]) total += std::isnan(mark) ? 0 : mark;
+    record.total[m_e] = Value{total};
     const std::string digits = std::to_string(static_cast<long>(total));
-    if (plat::Item* f = find(r.report_panel + "/" + r.report_score)) f->set_text(digits);
-    if (plat::Item* f = find(r.report_panel + "/" + r.report_student)) f->set_text(digits);
+    if (plat::Item* f = get(v.report_score)) f->set_text(digits);
+    if (plat::Item* f = get(v.report_student)) f->set_text(digits);
     // The bar has no frame 0: a total of 0 shows its first, empty-looking frame.
-    if (plat::Item* bar = find(r.score_bar)) bar->goto_and_stop(std::max(1, static_cast<int>(total)));
+    if (plat::Item* bar = get(v.score_bar)) bar->goto_and_stop(std::max(1, static_cast<int>(total)));
 
-    for (int q = 1; q <= 25; ++q) {
-        plat::Item* mark = find(r.result_mark(q));
+    for (std::size_t q = 0; q < kQuestions; ++q) {
+        plat::Item* mark = get(v.result_marks[q]);
         if (!mark) continue;
         mark->show();
-        mark->goto_and_stop(is_set(*m_correct[static_cast<std::size_t>(q - 1)]) ? 1 : 2);
+        mark->goto_and_stop(is_set(record.correct[m_e][q]) ? 1 : 2);
         m_app.runtime().stage.zoom_in(*mark, 100);
     }
 }
 
 void ExamScreen::leave() {
     m_app.state.Log_txt = 1;
-    if (plat::Item* countdown = find(m_row.countdown)) stop_countdown(m_app, *countdown);
+    if (plat::Item* countdown = m_items.countdown.lock().get()) stop_countdown(m_app, *countdown);
     // No exam screen is shown at home, so no swipe may act there.
     m_app.root().unwire(plat::Event::Swipe, m_row.swipe);
     m_app.returnHome();
@@ -336,7 +369,7 @@ void ExamScreen::leave() {
 void add_exam_screens(AppRoot& app, plat::ClipDef& root) {
     // The screens live as long as AppRoot's timeline, whose scripts hold them.
     auto screens = std::make_shared<std::vector<std::unique_ptr<ExamScreen>>>();
-    for (const ScreenRow& row : screen_rows()) {
+    for (const ExamRow& row : exam_rows()) {
         screens->push_back(std::make_unique<ExamScreen>(app, row));
         ExamScreen* screen = screens->back().get();
         screen->add_items(root);

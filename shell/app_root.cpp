@@ -1,9 +1,7 @@
 #include "shell/app_root.h"
 
 #include "artwork/artwork.h"
-#include "screens/exam_screens.h"
 #include "shell/positions.h"
-#include "shell/shell.h"
 
 namespace app {
 
@@ -14,11 +12,6 @@ AppRoot::AppRoot(plat::Runtime& runtime) : m_rt(runtime) {
     m_def->frame_count = pos::kLast;
     m_def->autoplay = true;
     m_def->labels.emplace(std::string(pos::kHomeLabel.name), pos::kHome);
-    for (std::size_t k = 0; k < pos::kExam.size(); ++k)
-        m_def->labels.emplace(std::string(pos::kExamLabel[k].name), pos::kExam[k]);
-    add_shell_positions(*this, *m_def);
-    add_exam_screens(*this, *m_def);
-    add_shell_overlay(*this, *m_def);
 }
 
 AppRoot::~AppRoot() {

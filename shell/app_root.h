@@ -1,7 +1,8 @@
 #pragma once
 // AppRoot: the one root object. It owns every state field, the sounds, the photo
-// gallery object and the root of the display tree, whose timeline positions are
-// the intro, the start-up steps, the home screen and the ten exam screens.
+// gallery object and the root of the display tree. Its timeline (the intro, the
+// start-up steps, the home screen and the ten exam screens) is put together by
+// the app's assembly (assembly/app_timeline.h) before launch.
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     ~AppRoot();
     AppRoot(const AppRoot&) = delete;
     AppRoot& operator=(const AppRoot&) = delete;
+
+    // The timeline's definition, to be filled in before launch.
+    plat::ClipDef& timeline() { return *m_def; }
 
     // Puts AppRoot at position 1 (startApp runs) and lets it play on.
     void launch();

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "artwork/home_layout.h"
-#include "screens/shared_dialogs.h"
+#include "exams/exam_row.h"
 #include "shell/app_root.h"
 #include "shell/defs.h"
 #include "shell/exit_clip.h"
 #include "shell/music.h"
 #include "shell/names.h"
 #include "shell/positions.h"
+#include "shell/shared_dialogs.h"
 #include "shell/slide_clips.h"
 
 namespace app {
@@ -25,7 +26,7 @@ std::string exam_button(int exam) { return "btn" + std::to_string(exam); }
 void exam_button_tapped(AppRoot& app, int exam) {
     if (is_set(app.state.Log_txt)) {
         // The go-to discards the home screen, this button with it; nothing follows.
-        app.root().goto_and_stop(pos::kExamLabel[static_cast<std::size_t>(exam - 1)]);
+        app.root().goto_and_stop(exam_row(exam).label);
         return;
     }
     app.item("logNameMsg")->show();

@@ -1,7 +1,5 @@
 #include "shell/state.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
 namespace app {
@@ -22,53 +20,6 @@ void State::clear_chosen_options() {
     for (auto& exam : exams.chosen)
         for (auto& question : exam)
             for (double& flag : question) flag = 0;
-}
-
-std::string chosen_name(int exam, int q, int k) {
-    const std::string L(1, question_letter(q));
-    const std::string d = std::to_string(k);
-    switch (exam) {
-    case 1: return "Pus" + L + d;
-    case 2: return "Pus" + L + L + d;
-    case 3: return "Pus" + L + L + L + d;
-    case 4: return q == 9 ? "Pus_ii" + d : "Pus" + L + "i" + d;
-    case 5: return "Pusitem" + L + d;
-    default: return "Pus" + std::string(static_cast<std::size_t>(exam - 5), question_letter(q)) + "_" + d;
-    }
-}
-
-std::string correct_name(int exam, int q) {
-    static const char* prefix[kExams] = {"correct",   "correctb",  "correctc",  "correctd",  "correctu",
-                                         "correct6_", "correct7_", "correct8_", "correct9_", "correct10_"};
-    return prefix[exam - 1] + std::to_string(q);
-}
-
-std::string mark_name(int exam, int q) {
-    static const char* prefix[kExams] = {"MarkQ",   "MarkQr",  "MarkQt",  "MarkQa",  "MarkQu",
-                                         "MarkQ6_", "MarkQ7_", "MarkQ8_", "MarkQ9_", "MarkQ10_"};
-    return prefix[exam - 1] + std::to_string(q);
-}
-
-std::string copy_name(int exam, int q) {
-    static const char* prefix[kExams] = {"", "varQr", "varQn", "varQm", "varQu", "", "", "", "", ""};
-    const std::string p = prefix[exam - 1];
-    return p.empty() ? std::string{} : p + std::to_string(q);
-}
-
-std::string submitted_name(int exam) {
-    static const char* names[kExams] = {"Loc", "Locb", "Locc", "Locd", "Locu", "Loc6", "Loc7", "Loc8", "Loc9", "Loc10"};
-    return names[exam - 1];
-}
-
-std::string total_name(int exam) {
-    static const char* names[kExams] = {"TotlExam",  "TotlExam1", "TotlExam2", "TotlExam4", "TotlExam5",
-                                        "TotlExam6", "TotlExam7", "TotlExam8", "TotlExam9", "TotlExam10"};
-    return names[exam - 1];
-}
-
-const char* counter_name(int exam) {
-    static const char* names[kExams] = {"i", "h", "l", "p", "d", "f", "g", "s", "t", "e"};
-    return names[exam - 1];
 }
 
 namespace {
@@ -98,16 +49,19 @@ struct NameTable {
         add("lastPosition", {Kind::LastPosition});
         add("dispMins", {Kind::DispMins});
         add("dispSecs", {Kind::DispSecs});
-        for (int e = 1; e <= kExams; ++e) {
-            add(counter_name(e), {Kind::Counter, e - 1});
-            for (int q = 1; q <= kQuestions; ++q) {
-                for (int k = 1; k <= kOptions; ++k) add(chosen_name(e, q, k), {Kind::Chosen, e - 1, q - 1, k - 1});
-                add(correct_name(e, q), {Kind::Correct, e - 1, q - 1});
-                add(mark_name(e, q), {Kind::Mark, e - 1, q - 1});
-                if (auto c = copy_name(e, q); !c.empty()) add(c, {Kind::Copy, e - 1, q - 1});
+        for (const ExamRow& row : exam_rows()) {
+            const int e = row.exam - 1;
+            const ExamNames& names = exam_names(row.exam);
+            add(row.counter, {Kind::Counter, e});
+            for (int q = 0; q < kQuestions; ++q) {
+                const QuestionNames& n = names.questions[static_cast<std::size_t>(q)];
+                for (int k = 0; k < kOptions; ++k) add(n.chosen[static_cast<std::size_t>(k)], {Kind::Chosen, e, q, k});
+                add(n.correct, {Kind::Correct, e, q});
+                add(n.mark, {Kind::Mark, e, q});
+                if (!n.copy.empty()) add(n.copy, {Kind::Copy, e, q});
             }
-            add(submitted_name(e), {Kind::Submitted, e - 1});
-            add(total_name(e), {Kind::Total, e - 1});
+            add(row.submitted, {Kind::Submitted, e});
+            add(row.total, {Kind::Total, e});
         }
     }
 };
@@ -157,16 +111,6 @@ double* State::number_slot(std::string_view name) {
     case Kind::Submitted: return &exams.submitted[s.exam];
     default: return nullptr;
     }
-}
-
-double* State::required_slot(std::string_view name, std::string_view owner) {
-    double* slot = number_slot(name);
-    if (!slot) {
-        std::fprintf(stderr, "%.*s: '%.*s' is not a numeric field of AppRoot\n", static_cast<int>(owner.size()),
-                     owner.data(), static_cast<int>(name.size()), name.data());
-        std::abort();
-    }
-    return slot;
 }
 
 bool State::set(std::string_view name, const Value& v) {

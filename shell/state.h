@@ -1,8 +1,8 @@
 #pragma once
-// Every state field of the app, as plain data, with one name table that maps each
-// field's own name (Log_txt, Pusa1, correctb7, TotlExam4 ...) to its slot. The
-// exam records are tables indexed by exam, question and option; their names are
-// built from each exam's naming rule.
+// Every state field of the app, as plain data. The exam records are tables
+// indexed by exam, question and option, which the app reads and writes by index.
+// One name table, built from the exam rows, maps each field's own name (Log_txt,
+// a chosen-option flag, a mark, a total ...) to its slot, for tests and traces.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,20 +13,16 @@
 #include <variant>
 #include <vector>
 
+#include "exams/exam_row.h"
+
 namespace app {
 
-constexpr int kExams = 10;
-constexpr int kQuestions = 25;
-constexpr int kOptions = 4;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // An untyped field: no value, a number or a text.
 using Value = std::variant<std::monostate, double, std::string>;
 
 inline bool is_set(double flag) { return flag == 1.0; }
-
-// The question letter: a for question 1 ... y for question 25.
-inline char question_letter(int q) { return static_cast<char>('a' + q - 1); }
 
 struct ExamRecords {
     // [exam 0..9][question 0..24][option 0..3]
@@ -59,23 +55,9 @@ struct State {
     // Access by the field's own name. Reading an unknown name gives nothing.
     std::optional<Value> get(std::string_view name) const;
     bool set(std::string_view name, const Value& v);
-    // A numeric field's storage, for code that resolves names once (nullptr when
-    // the name is not a numeric field).
+    // A numeric field's storage (nullptr when the name is not a numeric field).
     double* number_slot(std::string_view name);
-    // The same for a name the app's own tables must get right: a name that is
-    // not a numeric field stops the app at start-up, naming `owner`.
-    double* required_slot(std::string_view name, std::string_view owner);
 };
-
-// The names of the exam records, built from each exam's rule (exam 1 to 10,
-// question 1 to 25, option 1 to 4).
-std::string chosen_name(int exam, int q, int k);
-std::string correct_name(int exam, int q);
-std::string mark_name(int exam, int q);
-std::string copy_name(int exam, int q); // empty where the exam has none
-std::string submitted_name(int exam);
-std::string total_name(int exam);
-const char* counter_name(int exam);
 
 // Every field name the table knows, in a fixed order.
 const std::vector<std::string>& all_field_names();

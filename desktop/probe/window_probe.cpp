@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "desktop/view_transform.h"
-#include "tests/support/app_harness.h"
+#include "harness/app_harness.h"
 
 namespace {
 

@@ -141,7 +141,7 @@ TEST_F(Exam1Run, LeavingDiscardsTheAttemptBeforeOrAfterSubmission) {
         }
         EXPECT_FALSE(h->visible(clip_path("cor6")));
         ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
-        leave_exam(app::screen_row(1));
+        leave_exam();
         ASSERT_EQ(h->position(), 73);
     }
 }
@@ -151,7 +151,7 @@ TEST_F(Exam1Run, SwipeAtHomeDoesNothing) {
     h->swipe(+1);
     h->frames(1);
     start_exam1();
-    leave_exam(app::screen_row(1));
+    leave_exam();
     const int page_before = h->frame("msgLogin");
     h->swipe(+1);
     h->swipe(-1);

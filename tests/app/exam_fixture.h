@@ -6,10 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "harness/app_harness.h"
 #include "question/question_clip.h"
-#include "screens/screen_table.h"
-#include "shell/positions.h"
-#include "tests/support/app_harness.h"
 
 namespace exam_tests {
 
@@ -25,10 +23,13 @@ struct ExamFixture : ::testing::Test {
 
     // Arrives at exam K's screen the way the menu does: a move of AppRoot to its label.
     void enter_exam(int exam) {
-        h->rt.stage.run_event([&] { h->app.root().goto_and_stop(app::pos::kExamLabel[static_cast<std::size_t>(exam - 1)]); });
+        static const std::string labels[] = {"exam1", "exam2", "exam3", "exam4", "exam5",
+                                             "exam6", "exam7", "exam8", "exam9", "exam10"};
+        const plat::Label label{labels[exam - 1]};
+        h->rt.stage.run_event([&] { h->app.root().goto_and_stop(label); });
     }
-    void leave_exam(const app::ScreenRow& row) {
-        h->tap(row.home_button);
+    void leave_exam(std::string_view home_button = "iconHome") {
+        h->tap(home_button);
         h->tap("homeMsg/quite_Yes");
     }
 

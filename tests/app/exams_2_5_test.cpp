@@ -1,7 +1,8 @@
 // Exams 2 to 5 taken through the app: sign in, open the exam from the menu, open
 // questions from the grid, tap options, submit through the confirmation, review.
-// The expected names and keys below are written out per exam, not read from the
-// app's own rows, so a wrong name in a row shows up as a wrong field here.
+// The expected names and keys come from the table of the ten exams
+// (tests/app/exam_cases.h), not from the app's own rows, so a wrong name in a
+// row shows up as a wrong field here.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,85 +13,19 @@
 #include <set>
 #include <string>
 
+#include "harness/app_harness.h"
 #include "platform/item.h"
 #include "shell/state.h"
-#include "tests/support/app_harness.h"
+#include "tests/app/exam_cases.h"
 
 namespace {
 
 using testing_support::AppHarness;
 
-std::string letter(int q) { return std::string(1, static_cast<char>('a' + q - 1)); }
+using exam_tests::exam_case;
+using exam_tests::ExamCase;
 
-struct ExamCase {
-    int exam;
-    int position;
-    const char* menu_button; // on the home screen
-    const char* clip;
-    const char* grid;   // grid button prefix, + question number
-    const char* submit; // submit button
-    const char* close;  // the clip's close button
-    const char* next;   // the clip's next and previous buttons
-    const char* prev;
-    std::array<const char*, 4> nav_handlers; // next over, next out, previous over, previous out
-    const char* key;                         // the keyed option of questions 1 to 25
-    const char* correct;
-    const char* mark;
-    const char* copy;
-    const char* marker;
-    const char* result_mark; // the page's result mark, + question number
-    const char* submitted;
-    const char* total;
-    const char* help_prefix; // IconQ<k>_, help_mc<k>_, hBtnQ<k>_ carry the exam's number
-    std::set<int> no_help;
-    const char* first_help_handler; // question 1's show handler
-    std::array<int, 4> same_option_total; // option 1, 2, 3 or 4 chosen on every question
-    std::function<std::string(int q, int k)> option;
-    std::function<std::string(int q, int k)> chosen;
-    std::function<std::string(int q, int k)> handler;
-};
-
-const std::vector<ExamCase>& exam_cases() {
-    static const std::vector<ExamCase> cases = {
-        {2, 95, "btn2", "ex2_msg", "btn", "LocBtn1", "exit_mc2", "nxtBtn1", "prevBtn1",
-         {"btnOver1", "btnOut1", "btn_Over1", "btn_Out1"},
-         "4241314314323212341234143", "correctb", "MarkQr", "varQr", "nm", "cor2_", "Locb", "TotlExam1", "2",
-         {10, 23, 24, 25}, "sqrOver", {24, 20, 28, 28},
-         [](int q, int k) { return letter(q) + letter(q) + std::to_string(k); },
-         [](int q, int k) { return "Pus" + letter(q) + letter(q) + std::to_string(k); },
-         [](int q, int k) { return "Fun" + letter(q) + letter(q) + std::to_string(k); }},
-        {3, 105, "btn3", "ex3_msg", "b", "LocBtn2", "exit_mc3", "nxtBtn2", "prevBtn2",
-         {"btnOver2", "btnOut2", "btn_Over2", "btn_Out2"},
-         "4312124233311212122313231", "correctc", "MarkQt", "varQn", "nb", "cor3_", "Locc", "TotlExam2", "3",
-         {14, 15}, "sqrOver", {32, 32, 28, 8},
-         [](int q, int k) { return letter(q) + letter(q) + letter(q) + std::to_string(k); },
-         [](int q, int k) { return "Pus" + letter(q) + letter(q) + letter(q) + std::to_string(k); },
-         [](int q, int k) { return "Fun" + letter(q) + letter(q) + letter(q) + std::to_string(k); }},
-        {4, 115, "btn4", "ex4_msg", "button", "LocBtn4", "exit_mc4", "nxtBtn4", "prevBtn4",
-         {"btnOver4", "btnOut4", "btn_Over4", "btn_Out4"},
-         "4412332214312342112121433", "correctd", "MarkQa", "varQm", "nf", "cor4_", "Locd", "TotlExam4", "4",
-         {}, "sqrOver", {28, 28, 24, 20},
-         [](int q, int k) { return letter(q) + "i" + std::to_string(k); },
-         [](int q, int k) { return q == 9 ? "Pus_ii" + std::to_string(k) : "Pus" + letter(q) + "i" + std::to_string(k); },
-         [](int q, int k) { return q == 14 ? "Funin" + std::to_string(k) : "Fun" + letter(q) + "i" + std::to_string(k); }},
-        {5, 125, "btn5", "ex5_msg", "bto", "LocBtn5", "exit_mc5", "nxtBtn5", "prevBtn5",
-         {"btnOver5", "btnOut5", "btn_Over5", "btn_Out5"},
-         "2314142234144132123411423", "correctu", "MarkQu", "varQu", "nu", "cor5_", "Locu", "TotlExam5", "5",
-         {}, "sqrOver1", {28, 24, 20, 28},
-         [](int q, int k) { return "item" + letter(q) + std::to_string(k); },
-         [](int q, int k) { return "Pusitem" + letter(q) + std::to_string(k); },
-         [](int q, int k) {
-             if (q == 12 && k > 1) return "Funliteml" + std::to_string(k);
-             if (q == 14) return "Fuitemnn" + std::to_string(k);
-             return "Funitem" + letter(q) + std::to_string(k);
-         }},
-    };
-    return cases;
-}
-
-const ExamCase& exam_case(int exam) { return exam_cases()[static_cast<std::size_t>(exam - 2)]; }
-
-int keyed(const ExamCase& c, int q) { return c.key[q - 1] - '0'; }
+int keyed(const ExamCase& c, int q) { return c.keyed(q); }
 
 // Every state field, rendered, so that a tap's writes can be listed by name.
 std::map<std::string, std::string> snapshot(const AppHarness& h) {
@@ -136,14 +71,7 @@ protected:
 
     void sign_in_and_open(const ExamCase& c) {
         h->launch();
-        ASSERT_EQ(h->position(), 73);
-        h->tap("login_mc");
-        h->type("msgLogin/txt_name", "Sara");
-        h->type("msgLogin/txt_tech", "Huda");
-        h->tap("msgLogin/btnLogin");
-        ASSERT_EQ(h->number("Log_txt"), 1.0);
-        ASSERT_TRUE(h->tap(c.menu_button).handled);
-        ASSERT_EQ(h->position(), c.position);
+        ASSERT_NO_FATAL_FAILURE(exam_tests::sign_in_and_enter(*h, c, "Sara", "Huda"));
         ASSERT_NE(h->item(c.clip), nullptr);
     }
 
@@ -182,7 +110,7 @@ protected:
             EXPECT_FALSE(option->pointer_enabled()) << "option " << k;
             EXPECT_FALSE(option->hand_cursor()) << "option " << k;
         }
-        const std::string mark = in_clip(c, c.result_mark + std::to_string(q));
+        const std::string mark = in_clip(c, c.page_result + std::to_string(q));
         EXPECT_TRUE(h->visible(mark));
         EXPECT_EQ(h->frame(mark), chosen == key ? 1 : 2);
     }
@@ -320,9 +248,9 @@ TEST_P(ExamRun, HelpSetsFollowEachExam) {
     const ExamCase& c = exam_case(GetParam());
     sign_in_and_open(c);
     if (HasFatalFailure()) return;
-    const std::string icon = std::string("IconQ") + c.help_prefix + "_";
-    const std::string popup = std::string("help_mc") + c.help_prefix + "_";
-    const std::string hide = std::string("hBtnQ") + c.help_prefix + "_";
+    const std::string icon = c.help_icon;
+    const std::string popup = c.help_popup;
+    const std::string hide = c.help_hide;
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         open(c, q);
@@ -466,7 +394,7 @@ TEST_P(ExamRun, CopyFlagsFollowTheCorrectFlagAndResetOnEntry) {
     EXPECT_EQ(h->number(c.copy + std::string("6")), 0.0);
     choose(c, 6, keyed(c, 6));
     ASSERT_TRUE(h->tap(in_clip(c, c.close)).handled);
-    ASSERT_TRUE(h->tap(std::string("iconHome") + (c.exam == 2 ? "1" : c.exam == 3 ? "2" : std::to_string(c.exam))).handled);
+    ASSERT_TRUE(h->tap(c.home).handled);
     ASSERT_TRUE(h->tap("homeMsg/quite_Yes").handled);
     ASSERT_TRUE(h->tap(c.menu_button).handled);
     ASSERT_EQ(h->position(), c.position);

@@ -1,5 +1,6 @@
 // Exams 6 to 10 taken through the app: sign in, menu page 2, the grid, options
-// by name, submission through the confirmation, and the review afterwards.
+// by name, submission through the confirmation, and the review afterwards. The
+// expected names and keys come from the table of the ten exams.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,38 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/app_harness.h"
+#include "harness/app_harness.h"
+#include "tests/app/exam_cases.h"
 
 namespace {
 
 using testing_support::AppHarness;
 
-// What each exam should do, written from the exams' own descriptions.
-struct ExamCase {
-    int exam;
-    int position;              // its screen on the root timeline
-    int letters;               // how often the question letter is written in option names
-    std::array<int, 25> key;   // keyed option of questions 1 to 25
-    std::array<int, 4> totals; // the total when option 1, 2, 3 or 4 is chosen everywhere
-    const char* result_mark;   // the page's result mark, before the question number
-    const char* grid;          // the grid button, before the question number
-};
-
-const ExamCase kExams[] = {
-    {6, 134, 1, {2, 3, 1, 3, 2, 1, 4, 3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 1, 4, 1, 1, 3, 2, 2},
-     {20, 24, 48, 8}, "cor_", "btnEx"},
-    {7, 145, 2, {3, 2, 4, 1, 3, 2, 4, 1, 4, 3, 3, 4, 1, 4, 1, 2, 3, 3, 4, 1, 3, 4, 1, 2, 4},
-     {24, 16, 28, 32}, "cor7_", "btnEx7_"},
-    {8, 155, 3, {3, 1, 3, 2, 1, 3, 2, 1, 2, 4, 4, 3, 1, 1, 2, 3, 3, 2, 2, 3, 3, 2, 2, 4, 2},
-     {20, 36, 32, 12}, "cor8_", "btnEx8_"},
-    // Exam 9's clip class carries the digits 10; its key is its own all the same.
-    {9, 165, 4, {2, 3, 2, 3, 2, 2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 3, 1, 1, 3, 4, 3, 2, 3, 2, 4},
-     {16, 28, 40, 16}, "cor9_", "btnEx9_"},
-    {10, 176, 5, {4, 2, 2, 2, 1, 4, 4, 3, 1, 2, 3, 3, 2, 4, 2, 2, 4, 2, 4, 1, 1, 3, 2, 3, 4},
-     {16, 36, 20, 28}, "cor10_", "btnEx10_"},
-};
-
-void PrintTo(const ExamCase& c, std::ostream* os) { *os << "exam " << c.exam; }
+using exam_tests::exam_case;
+using exam_tests::ExamCase;
 
 std::string num(int n) { return std::to_string(n); }
 
@@ -74,26 +52,24 @@ class ExamRun {
 public:
     explicit ExamRun(const ExamCase& c) : m_c(c) {}
 
-    std::string K() const { return num(m_c.exam); }
-    std::string clip() const { return "ex" + K() + "_msg"; }
+    std::string clip() const { return m_c.clip; }
     std::string in_clip(const std::string& name) const { return clip() + "/" + name; }
-    std::string option_name(int q, int k) const {
-        return std::string(m_c.letters, static_cast<char>('a' + q - 1)) + "_" + num(k);
-    }
+    std::string option_name(int q, int k) const { return m_c.option(q, k); }
     std::string option(int q, int k) const { return in_clip(option_name(q, k)); }
-    std::string chosen_flag(int q, int k) const { return "Pus" + option_name(q, k); }
-    std::string help_icon(int q) const { return in_clip("IconQ" + K() + "_" + num(q)); }
+    std::string chosen_flag(int q, int k) const { return m_c.chosen(q, k); }
+    std::string help_icon(int q) const { return in_clip(m_c.help_icon + num(q)); }
     std::string help_clip(int q) const { return in_clip("iconH" + num(q)); }
-    std::string help_popup(int q) const { return in_clip("help_mc" + K() + "_" + num(q)); }
-    std::string help_hide(int q) const { return in_clip("hBtnQ" + K() + "_" + num(q)); }
-    std::string result_mark(int q) const { return in_clip(m_c.result_mark + num(q)); }
+    std::string help_popup(int q) const { return in_clip(m_c.popup(q)); }
+    std::string help_hide(int q) const { return in_clip(m_c.help_hide + num(q)); }
+    std::string result_mark(int q) const { return in_clip(m_c.page_result + num(q)); }
+    std::string marker(int q) const { return m_c.marker + num(q); }
 
     void sign_in() { ::sign_in(h); }
 
     // Menu page 2, then the exam's button.
     void enter() {
         ASSERT_EQ(h.position(), 73);
-        open_from_menu(h, m_c.exam, "btn" + K());
+        open_from_menu(h, m_c.exam, m_c.menu_button);
         ASSERT_EQ(h.position(), m_c.position);
     }
 
@@ -104,18 +80,18 @@ public:
         h.advance_ms(150); // let the zoom-in finish, so taps land where the items are drawn
     }
 
-    void close() { h.tap(in_clip("exit_mc" + K())); }
+    void close() { h.tap(in_clip(m_c.close)); }
 
     void submit() {
         if (h.visible(clip())) close();
-        ASSERT_TRUE(h.tap("LocBtn" + K()).handled);
+        ASSERT_TRUE(h.tap(m_c.submit).handled);
         ASSERT_TRUE(h.tap("EexamMsg/qYes").handled);
-        ASSERT_EQ(h.number("Loc" + K()), 1);
+        ASSERT_EQ(h.number(m_c.submitted), 1);
     }
 
     void leave() {
         if (h.visible(clip())) close();
-        ASSERT_TRUE(h.tap("iconHome" + K()).handled);
+        ASSERT_TRUE(h.tap(m_c.home).handled);
         ASSERT_TRUE(h.tap("homeMsg/quite_Yes").handled);
         ASSERT_EQ(h.position(), 73);
     }
@@ -129,7 +105,7 @@ public:
         submit();
     }
 
-    double total() const { return h.number("TotlExam" + K()); }
+    double total() const { return h.number(m_c.total); }
 
     AppHarness h;
 
@@ -137,21 +113,21 @@ private:
     const ExamCase& m_c;
 };
 
-class ExamsSixToTen : public ::testing::TestWithParam<ExamCase> {};
+class ExamsSixToTen : public ::testing::TestWithParam<int> {};
 
-std::string exam_name(const ::testing::TestParamInfo<ExamCase>& info) { return "Exam" + num(info.param.exam); }
+std::string exam_name(const ::testing::TestParamInfo<int>& info) { return "Exam" + num(info.param); }
 
 // The all-keyed run totals 100, and one option chosen everywhere gives the total
 // the key implies, with every question's correct flag and mark agreeing with it.
 TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
-    const ExamCase& c = GetParam();
+    const ExamCase& c = exam_case(GetParam());
     {
         ExamRun run(c);
         ASSERT_NO_FATAL_FAILURE(run.sign_in());
         ASSERT_NO_FATAL_FAILURE(run.enter());
         ASSERT_NO_FATAL_FAILURE(run.answer_all_and_submit([&](int q) { return c.key[q - 1]; }));
         EXPECT_EQ(run.total(), 100);
-        EXPECT_EQ(run.h.text("report_txt" + run.K() + "/nespa" + run.K()), "100");
+        EXPECT_EQ(run.h.text(std::string(c.report_panel) + "/" + c.report_score), "100");
     }
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("option " + num(k) + " everywhere");
@@ -159,11 +135,11 @@ TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
         ASSERT_NO_FATAL_FAILURE(run.sign_in());
         ASSERT_NO_FATAL_FAILURE(run.enter());
         ASSERT_NO_FATAL_FAILURE(run.answer_all_and_submit([&](int) { return k; }));
-        EXPECT_EQ(run.total(), c.totals[k - 1]);
+        EXPECT_EQ(run.total(), c.same_option_total[static_cast<std::size_t>(k - 1)]);
         for (int q = 1; q <= 25; ++q) {
             const bool keyed = c.key[q - 1] == k;
-            EXPECT_EQ(run.h.number("correct" + run.K() + "_" + num(q)), keyed ? 1 : 0) << "question " << q;
-            EXPECT_EQ(run.h.number("MarkQ" + run.K() + "_" + num(q)), keyed ? 4 : 0) << "question " << q;
+            EXPECT_EQ(run.h.number(c.correct + num(q)), keyed ? 1 : 0) << "question " << q;
+            EXPECT_EQ(run.h.number(c.mark + num(q)), keyed ? 4 : 0) << "question " << q;
             EXPECT_EQ(run.h.number(run.chosen_flag(q, k)), 1) << "question " << q;
         }
     }
@@ -172,7 +148,7 @@ TEST_P(ExamsSixToTen, TotalsFollowTheKey) {
 // Before submission no page offers help; in review every page does, and its popup
 // opens and closes. The review also shows the key, the result and the page buttons.
 TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
-    const ExamCase& c = GetParam();
+    const ExamCase& c = exam_case(GetParam());
     ExamRun run(c);
     ASSERT_NO_FATAL_FAILURE(run.sign_in());
     ASSERT_NO_FATAL_FAILURE(run.enter());
@@ -226,8 +202,8 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(run.h.frame(run.option(q, k)), review_look(q, k)) << "option " << k;
         EXPECT_TRUE(run.h.visible(run.result_mark(q)));
         EXPECT_EQ(run.h.frame(run.result_mark(q)), 2); // nothing was answered right
-        EXPECT_EQ(run.h.visible(run.in_clip("prevBtn")), q > 1);
-        EXPECT_EQ(run.h.visible(run.in_clip("nxtBtn")), q < 25);
+        EXPECT_EQ(run.h.visible(run.in_clip(c.prev)), q > 1);
+        EXPECT_EQ(run.h.visible(run.in_clip(c.next)), q < 25);
 
         // Review takes no answers.
         const int k = q == 2 ? c.key[1] : wrong;
@@ -249,7 +225,7 @@ TEST_P(ExamsSixToTen, HelpOpensOnlyInReview) {
 // The review makes the options untappable; the next visit must find every one of
 // them answering again.
 TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
-    const ExamCase& c = GetParam();
+    const ExamCase& c = exam_case(GetParam());
     ExamRun run(c);
     ASSERT_NO_FATAL_FAILURE(run.sign_in());
     ASSERT_NO_FATAL_FAILURE(run.enter());
@@ -267,7 +243,7 @@ TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
         EXPECT_TRUE(run.h.tap(run.option(q, k)).handled);
         EXPECT_EQ(run.h.number(run.chosen_flag(q, k)), 1);
         EXPECT_EQ(run.h.frame(run.option(q, k)), 2);
-        EXPECT_EQ(run.h.alpha("q" + run.K() + "_" + num(q)), 0.4);
+        EXPECT_EQ(run.h.alpha(run.marker(q)), 0.4);
     }
 }
 
@@ -275,7 +251,7 @@ TEST_P(ExamsSixToTen, OptionsTakeTapsAgainAfterAReviewedVisit) {
 // sqrOver<q> and sqrOut<q>; page 1 gives the shared next and previous buttons
 // their hand cursor, their dimmed opacity and the six navigation handlers.
 TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
-    const ExamCase& c = GetParam();
+    const ExamCase& c = exam_case(GetParam());
     ExamRun run(c);
     ASSERT_NO_FATAL_FAILURE(run.sign_in());
     ASSERT_NO_FATAL_FAILURE(run.enter());
@@ -287,15 +263,15 @@ TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
         SCOPED_TRACE("question " + num(q));
         ASSERT_NO_FATAL_FAILURE(run.open(q));
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_TRUE(wired(run.option(q, k), plat::Event::Tap, "Fun" + run.option_name(q, k))) << "option " << k;
+            EXPECT_TRUE(wired(run.option(q, k), plat::Event::Tap, c.handler(q, k))) << "option " << k;
             EXPECT_TRUE(run.h.item(run.option(q, k))->hand_cursor()) << "option " << k;
         }
         EXPECT_TRUE(wired(run.help_icon(q), plat::Event::Tap, "sqrOver" + num(q)));
         EXPECT_TRUE(wired(run.help_hide(q), plat::Event::Tap, "sqrOut" + num(q)));
     }
 
-    const std::string next = run.in_clip("nxtBtn");
-    const std::string prev = run.in_clip("prevBtn");
+    const std::string next = run.in_clip(c.next);
+    const std::string prev = run.in_clip(c.prev);
     ASSERT_NO_FATAL_FAILURE(run.open(1));
     EXPECT_TRUE(run.h.visible(next));
     EXPECT_FALSE(run.h.visible(prev));
@@ -303,12 +279,12 @@ TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
         EXPECT_TRUE(run.h.item(b)->hand_cursor()) << b;
         EXPECT_DOUBLE_EQ(run.h.alpha(b), 0.4) << b;
     }
-    EXPECT_TRUE(wired(next, plat::Event::RollOver, "btnOver"));
-    EXPECT_TRUE(wired(next, plat::Event::RollOut, "btnOut"));
-    EXPECT_TRUE(wired(next, plat::Event::Tap, "nxt"));
-    EXPECT_TRUE(wired(prev, plat::Event::RollOver, "btn_Over"));
-    EXPECT_TRUE(wired(prev, plat::Event::RollOut, "btn_Out"));
-    EXPECT_TRUE(wired(prev, plat::Event::Tap, "prv"));
+    EXPECT_TRUE(wired(next, plat::Event::RollOver, c.nav_handlers[0]));
+    EXPECT_TRUE(wired(next, plat::Event::RollOut, c.nav_handlers[1]));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOver, c.nav_handlers[2]));
+    EXPECT_TRUE(wired(prev, plat::Event::RollOut, c.nav_handlers[3]));
+    EXPECT_TRUE(wired(next, plat::Event::Tap, c.nav_handlers[4]));
+    EXPECT_TRUE(wired(prev, plat::Event::Tap, c.nav_handlers[5]));
 
     run.h.roll_over(next);
     EXPECT_DOUBLE_EQ(run.h.alpha(next), 1.0);
@@ -332,7 +308,7 @@ TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
     EXPECT_TRUE(run.h.visible(prev));
 }
 
-INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(kExams), exam_name);
+INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::Range(6, 11), exam_name);
 
 // Option and flag names that differ only by the underscore belong to different
 // exams: each exam writes its own and leaves the other's alone.

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "harness/app_harness.h"
 #include "shell/positions.h"
-#include "tests/support/app_harness.h"
 
 namespace {
 
 using testing_support::AppHarness;
+
+// Where exams 1 and 2 stand on the root timeline.
+constexpr int kExam1Screen = 85;
+constexpr int kExam2Screen = 95;
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -69,7 +73,7 @@ TEST(Robustness, MegabytePasteIntoANameField) {
     ASSERT_TRUE(h.tap("btn2").handled);
     h.frames(1);
     h.draw();
-    EXPECT_EQ(h.position(), app::pos::kExam[1]);
+    EXPECT_EQ(h.position(), kExam2Screen);
     EXPECT_EQ(h.text("s1"), name);
     EXPECT_LT(seconds_since(start), 2.0);
 }
@@ -169,7 +173,7 @@ TEST(Robustness, TapsOnHiddenItemsDoNothing) {
         ASSERT_FALSE(h.visible(hidden));
         EXPECT_FALSE(h.tap(hidden).reached);
     }
-    EXPECT_EQ(h.position(), app::pos::kExam[0]);
+    EXPECT_EQ(h.position(), kExam1Screen);
     EXPECT_NE(h.number("Loc"), 1);
     EXPECT_EQ(h.gallery.count(), 0u);
 }
@@ -238,6 +242,6 @@ TEST(Robustness, SwipesOnTheHomeScreen) {
     EXPECT_EQ(h.position(), app::pos::kHome);
     EXPECT_TRUE(h.visible("logout_mc"));
     ASSERT_TRUE(h.tap("btn1").handled);
-    EXPECT_EQ(h.position(), app::pos::kExam[0]);
+    EXPECT_EQ(h.position(), kExam1Screen);
     EXPECT_EQ(h.frame("ex1_msg"), 1);
 }

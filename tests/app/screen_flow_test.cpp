@@ -260,7 +260,7 @@ TEST_F(ScreenFlowTest, LeavingGoesHomeSignedInAndTakesTheSwipeAlong) {
 TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
     // Visit exam 1, then exam 2: the swipe and the dialogs' buttons carry
     // exam 2's handlers alone.
-    leave_exam(app::screen_row(1));
+    leave_exam();
     enter_exam(2);
     EXPECT_EQ(h->position(), 95);
     plat::Item& root = h->app.root();

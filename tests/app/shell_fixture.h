@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/app_harness.h"
+#include "harness/app_harness.h"
 
 namespace shell_tests {
 

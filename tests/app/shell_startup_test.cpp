@@ -3,9 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "harness/app_harness.h"
 #include "shell/app_root.h"
+#include "tests/app/exam_cases.h"
 #include "tests/app/shell_fixture.h"
-#include "tests/support/app_harness.h"
 
 using testing_support::AppHarness;
 
@@ -112,7 +113,7 @@ TEST(State, EveryChosenOptionNameIsDistinctAndMapsBack) {
     for (int e = 1; e <= app::kExams; ++e)
         for (int q = 1; q <= app::kQuestions; ++q)
             for (int k = 1; k <= app::kOptions; ++k) {
-                const std::string n = app::chosen_name(e, q, k);
+                const std::string n = exam_tests::exam_case(e).chosen(q, k);
                 EXPECT_TRUE(seen.insert(n).second) << n;
                 EXPECT_EQ(s.number_slot(n), &s.exams.chosen[e - 1][q - 1][k - 1]) << n;
             }

@@ -1,16 +1,15 @@
 #pragma once
-// A test driver over the whole app: launches it headless on a virtual clock and
+// The headless driver over the whole app: launches it on a virtual clock and
 // drives it through the input path (taps on items by path, typing, swipes,
 // frames and time), then reads items, state fields, sounds, pictures and traces.
+// The tests, the benchmarks and the window probe all drive the app through it.
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/bitmap.h"
 #include "platform/gallery.h"
-#include "platform/painter.h"
 #include "platform/runtime.h"
 #include "shell/app_root.h"
 
@@ -23,14 +22,11 @@ struct TapResult {
 
 class AppHarness {
 public:
-    AppHarness() : rt(gallery), app(rt) {}
+    // A new app with its whole timeline, not yet launched.
+    AppHarness();
 
     // Launches and plays the start-up positions through to the home screen.
-    void launch(bool to_home = true) {
-        app.launch();
-        if (to_home)
-            for (int i = 0; i < 200 && position() != 73; ++i) frames(1);
-    }
+    void launch(bool to_home = true);
 
     void frames(int n) { rt.loop.run_frames(n); }
     void advance_ms(double ms) { rt.loop.advance_ms(ms); }
@@ -56,54 +52,20 @@ public:
     }
     int position() { return app.root().frame(); }
 
-    TapResult tap(std::string_view path) {
-        TapResult r;
-        plat::Item* target = item(path);
-        if (!target) return r;
-        double x, y;
-        target->centre_in_root(x, y);
-        plat::Item* hit = rt.stage.hit_test(x, y);
-        for (plat::Item* i = hit; i; i = i->parent())
-            if (i == target) r.reached = true;
-        rt.stage.pointer_down(x, y);
-        rt.stage.pointer_up(x, y);
-        r.handled = r.reached && rt.stage.last_tap_handled();
-        return r;
-    }
-    void tap_at(double x, double y) {
-        rt.stage.pointer_down(x, y);
-        rt.stage.pointer_up(x, y);
-    }
-    void roll_over(std::string_view path) {
-        if (plat::Item* t = item(path)) {
-            double x, y;
-            t->centre_in_root(x, y);
-            rt.stage.pointer_move(x, y);
-        }
-    }
+    // A press and release at the item's centre, as a finger would.
+    TapResult tap(std::string_view path);
+    void tap_at(double x, double y);
+    void roll_over(std::string_view path);
     void roll_out() { rt.stage.pointer_leave(); }
-    // Focuses the field by tapping it, then types.
-    void type(std::string_view path, std::string_view utf8) {
-        tap(path);
-        if (plat::Item* f = item(path)) rt.stage.focus(f);
-        rt.stage.type_text(utf8);
-    }
+    // Taps the field, then types into whatever has the focus: a field that the
+    // tap cannot reach takes nothing.
+    void type(std::string_view path, std::string_view utf8);
     void swipe(int direction) { rt.stage.swipe(direction); }
 
     std::optional<app::Value> field(std::string_view name) const { return app.state.get(name); }
-    double number(std::string_view name) const {
-        auto v = field(name);
-        if (!v) return NAN;
-        if (auto* d = std::get_if<double>(&*v)) return *d;
-        return NAN;
-    }
+    double number(std::string_view name) const;
 
-    plat::Bitmap draw() {
-        plat::Painter painter(rt.looks);
-        plat::Bitmap b(1280, 768);
-        painter.paint(app.root(), b);
-        return b;
-    }
+    plat::Bitmap draw();
 
     plat::HeadlessGallery gallery;
     plat::Runtime rt;

@@ -1,9 +1,8 @@
-#include "screens/shared_dialogs.h"
+#include "shell/shared_dialogs.h"
 
 #include <memory>
 
 #include "artwork/exam_layout.h"
-#include "screens/screen_table.h"
 
 namespace app {
 

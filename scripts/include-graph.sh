@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Prints which folder includes which (with the number of #include lines) and
+# fails when a folder includes from its own layer or one above it. Layers, from
+# the bottom: platform; artwork and exams; shell; question; screens; assembly;
+# harness and desktop; the window probe; tests and benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+layer() {
+    case "$1" in
+    platform) echo 0 ;;
+    artwork | exams) echo 1 ;;
+    shell) echo 2 ;;
+    question) echo 3 ;;
+    screens) echo 4 ;;
+    assembly) echo 5 ;;
+    harness | desktop) echo 6 ;;
+    desktop/probe) echo 7 ;;
+    tests/* | bench) echo 8 ;;
+    *) echo "unknown folder: $1" >&2; echo 99 ;;
+    esac
+}
+
+edges=$(find platform artwork exams shell question screens assembly harness desktop tests bench \
+    \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | while read -r file; do
+    grep -o '^#include "[^"]*"' "$file" | sed 's/^#include "//; s/"$//' | while read -r inc; do
+        echo "$(dirname "$file") $(dirname "$inc")"
+    done
+done | sort | uniq -c)
+
+status=0
+while read -r count from to; do
+    [ "$from" = "$to" ] && continue
+    mark=""
+    if [ "$(layer "$to")" -ge "$(layer "$from")" ]; then
+        mark="  <- not below"
+        status=1
+    fi
+    echo "$from -> $to ($count)$mark"
+done <<<"$edges"
+exit $status
