@@ -2,7 +2,8 @@
 # Prints which folder includes which (with the number of #include lines) and
 # fails when a folder includes from its own layer or one above it. Layers, from
 # the bottom: platform; artwork and exams; shell; question; screens; assembly;
-# harness and desktop; the window probe; tests and benchmarks.
+# harness and desktop; the window probe; tests and benchmarks (whose folders
+# may share their helpers with each other).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ status=0
 while read -r count from to; do
     [ "$from" = "$to" ] && continue
     mark=""
-    if [ "$(layer "$to")" -ge "$(layer "$from")" ]; then
+    if [ "$(layer "$to")" -ge "$(layer "$from")" ] && [ "$(layer "$from")" -lt 8 ]; then
         mark="  <- not below"
         status=1
     fi
