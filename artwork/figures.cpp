@@ -272,7 +272,7 @@ std::shared_ptr<const Drawing> ruler(double from, double to) {
         const double cm = half / 2.0;
         const bool at_cm = half % 2 == 0;
         d->marks.push_back(path({{x(cm), kRulerTop}, {x(cm), kRulerTop + (at_cm ? 20 : 11)}}, p::kInk, at_cm ? 2.5 : 1.5));
-        if (at_cm) d->marks.push_back(label({x(cm), kRulerTop + 38}, std::to_string(half / 2), 18));
+        if (at_cm) d->marks.push_back(label({x(cm), kRulerTop + 40}, std::to_string(half / 2), 20));
     }
     // The pencil lies just above the ruler, its tip at `to`; thin lines carry
     // both of its ends down onto the scale.
@@ -326,6 +326,7 @@ std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view kind, const
     } else if (kind == "clock") {
         if (auto v = n(2)) return clock((*v)[0], (*v)[1]);
     } else if (kind == "ruler") {
+        if (auto v = n(1)) return ruler(0, (*v)[0]);
         if (auto v = n(2)) return ruler((*v)[0], (*v)[1]);
     } else if (kind == "scale") {
         if (auto v = n(2)) return dial_scale((*v)[0], (*v)[1]);

@@ -9,7 +9,7 @@
 //   angle <degrees>               two rays from one point, the angle marked
 //   polygon <sides>               a regular polygon of 3 to 12 sides
 //   clock <hour> <minute>         a clock face with its two hands
-//   ruler <from> <to>             a pencil from one mark to another of a cm ruler
+//   ruler [<from>] <to>           a pencil from one mark (0 if not given) to another of a cm ruler
 //   scale <max> <value>           a dial scale in kg from 0 to max, its needle at value
 #include <memory>
 #include <string>

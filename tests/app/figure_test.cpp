@@ -44,11 +44,11 @@ int inked(const plat::Bitmap& b, int x0, int y0, int x1, int y1) {
 
 TEST(Figures, KnownKindsWithFittingArgumentsOnly) {
     for (const char* good : {"rect 6 4", "square 5", "triangle 3 4 5", "angle 90", "angle 180", "polygon 6", "clock 3 45",
-                             "clock 12 0", "ruler 2 8.5", "scale 5 3.5", "  clock   10 30  "})
+                             "clock 12 0", "ruler 7", "ruler 2 8.5", "scale 5 3.5", "  clock   10 30  "})
         EXPECT_TRUE(artwork::figure_drawing(good)) << good;
     for (const char* bad : {"", "hexagon 6", "rect 6", "rect 6 4 2", "rect 6 x", "rect -6 4", "square 0",
                             "triangle 1 2 5", "triangle 3 4", "angle 0", "angle 200", "polygon 2", "polygon 6.5",
-                            "clock 3 60", "clock 3.5 0", "clock 24 0", "ruler 5 3", "ruler 2 8.3", "scale 5 6",
+                            "clock 3 60", "clock 3.5 0", "clock 24 0", "ruler 5 3", "ruler 2 8.3", "ruler 1 2 3", "scale 5 6",
                             "scale 0 0", "clock 3 45abc"})
         EXPECT_FALSE(artwork::figure_drawing(bad)) << '"' << bad << '"';
 }
