@@ -19,6 +19,11 @@ struct Color {
 enum class Shape { None, Rect, RoundRect, Ellipse };
 enum class TextAlign { Center, Start, End };
 
+// Room kept clear inside an item's box, around its text.
+struct Insets {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Face {
     Shape shape = Shape::RoundRect;
     Color fill{1, 1, 1, 1};
@@ -31,6 +36,7 @@ struct Face {
     double font_size = 22;
     bool bold = false;
     TextAlign align = TextAlign::Center;
+    Insets padding; // the text is laid out in the box less this
     // At 0 or more, only this fraction of the width is filled (bars, meters);
     // the rest shows `track`.
     double progress = -1;

@@ -169,17 +169,7 @@ struct Painter::Impl {
         }
     }
 
-    const TextImage* shaped(const Face& f, std::string_view full, double w, double h) {
-        const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
-        const bool tail = s.size() != full.size();
-        // The key is the text followed by the style's raw bytes; formatting
-        // numbers each frame would cost more than the lookup itself.
-        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w,
-                                f.ink.r,     f.ink.g,          f.ink.b,                      f.ink.a};
-        key.assign(s);
-        key.append(reinterpret_cast<const char*>(style), sizeof style);
-        if (const TextImage* hit = cache.find(key)) return hit;
-
+    PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
         PangoLayout* layout = pango_layout_new(context);
         pango_font_description_set_absolute_size(font, f.font_size * PANGO_SCALE);
         pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -193,6 +183,21 @@ struct Painter::Impl {
                                            : f.align == TextAlign::Start ? PANGO_ALIGN_LEFT
                                                                          : PANGO_ALIGN_RIGHT);
         pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+        return layout;
+    }
+
+    const TextImage* shaped(const Face& f, std::string_view full, double w, double h) {
+        const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
+        const bool tail = s.size() != full.size();
+        // The key is the text followed by the style's raw bytes; formatting
+        // numbers each frame would cost more than the lookup itself.
+        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w,
+                                f.ink.r,     f.ink.g,          f.ink.b,                      f.ink.a};
+        key.assign(s);
+        key.append(reinterpret_cast<const char*>(style), sizeof style);
+        if (const TextImage* hit = cache.find(key)) return hit;
+
+        PangoLayout* layout = new_layout(f, s, w);
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         const int x0 = std::min(ink.x, logical.x) - 1, y0 = std::min(ink.y, logical.y) - 1;
@@ -332,7 +337,12 @@ struct Painter::Impl {
                 }
             }
             if (f->drawing) drawings.paint(cr, *f->drawing, w, h, own_alpha);
-            text(cr, *f, item.def().text_field ? item.text() : f->label, w, h, own_alpha);
+            const Insets& pad = f->padding;
+            cairo_save(cr);
+            cairo_translate(cr, pad.left, pad.top);
+            text(cr, *f, item.def().text_field ? item.text() : f->label, w - pad.left - pad.right,
+                 h - pad.top - pad.bottom, own_alpha);
+            cairo_restore(cr);
         }
         for (const auto& c : item.children()) draw(cr, *c, false);
         if (group) {
@@ -357,6 +367,38 @@ void Painter::paint(const Item& root, Bitmap& out) {
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
+}
+
+Painter::TextFit Painter::measure(const Face& f, std::string_view text, double w, double h) const {
+    TextFit fit;
+    const double iw = w - f.padding.left - f.padding.right, ih = h - f.padding.top - f.padding.bottom;
+    PangoLayout* layout = m_impl->new_layout(f, text, iw);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    fit.width = logical.width;
+    fit.height = logical.height;
+    fit.lines = pango_layout_get_line_count(layout);
+    // Drawn centred in height, as text() places it; half a pixel of ink past
+    // an edge is antialiasing, not a cut.
+    const double top = (ih - logical.height) / 2;
+    constexpr double kSlack = 0.5;
+    fit.inside = iw > 0 && ih > 0 && logical.width <= iw && logical.height <= ih && ink.x >= -kSlack &&
+                 ink.x + ink.width <= iw + kSlack && top + ink.y >= -kSlack && top + ink.y + ink.height <= ih + kSlack;
+    fit.whole_words = true;
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        const int start = static_cast<PangoLayoutLine*>(l->data)->start_index;
+        if (start > 0 && text[static_cast<std::size_t>(start - 1)] != ' ' && text[static_cast<std::size_t>(start - 1)] != '\n')
+            fit.whole_words = false;
+    }
+    fit.char_x.assign(text.size(), -1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        PangoRectangle r;
+        pango_layout_index_to_pos(layout, static_cast<int>(i), &r);
+        fit.char_x[i] = (r.x + r.width / 2.0) / PANGO_SCALE;
+    }
+    g_object_unref(layout);
+    return fit;
 }
 
 } // namespace plat

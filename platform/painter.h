@@ -4,6 +4,8 @@
 // coordinates at scale 1, clipped to the bitmap; pixels nothing covers stay
 // transparent. Arabic text is shaped and laid out right to left.
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/item.h"
@@ -20,6 +22,20 @@ public:
 
     // Clears `out` to 0 and draws `root` into it. `out` keeps its size.
     void paint(const Item& root, Bitmap& out);
+
+    // How `text` lays out in face `f` in an item box of w by h, exactly as
+    // paint() lays it out there (wrapped to the box less the face's padding).
+    struct TextFit {
+        double width = 0, height = 0; // the laid-out text
+        int lines = 0;
+        bool inside = false;      // text and ink stay within the box less the padding
+        bool whole_words = false; // every line break falls between words
+        bool fits() const { return inside && whole_words; }
+        // The horizontal centre of the character at each byte offset of the
+        // text, in drawing order, for checking that runs read as written.
+        std::vector<double> char_x;
+    };
+    TextFit measure(const Face& f, std::string_view text, double w, double h) const;
 
 private:
     struct Impl;
