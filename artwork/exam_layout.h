@@ -11,7 +11,7 @@ namespace artwork::exam {
 inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
 // The names stand in the top left corner, beside the title; the save-picture
 // button and its notice sit below the submit and home buttons.
-inline constexpr plat::Rect kTitle{570, 24, 260, 52};
+inline constexpr plat::Rect kTitle{562, 2, 282, 94}; // the number over the topic
 inline constexpr plat::Rect kStudentCaptionBox{420, 10, 130, 36};
 inline constexpr plat::Rect kStudentName{30, 10, 386, 36};
 inline constexpr plat::Rect kTeacherCaptionBox{420, 50, 130, 36};
@@ -82,6 +82,7 @@ inline constexpr int kScoreBarFrames = 100;
 inline constexpr const char* kSubmitText = "هل تريد تسليم الاختبار؟ لن تتمكن من تغيير إجاباتك بعد التسليم.";
 inline constexpr const char* kLeaveText = "هل تريد العودة إلى الصفحة الرئيسية؟ ستفقد هذه المحاولة.";
 inline constexpr const char* kTimeUpText = "انتهى الوقت! اضغط الزر لتسليم الاختبار.";
-inline std::string exam_title(int exam) { return "الاختبار " + std::to_string(exam); }
+// The exam's number and, where its question file names one, its topic.
+std::string exam_title(int exam);
 
 } // namespace artwork::exam

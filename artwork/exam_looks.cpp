@@ -68,7 +68,7 @@ void add_exam_looks(plat::LookBook& book) {
     background.shape = Shape::Rect;
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
-    book.add(exam::kTitleLook, Look{{text_face(p::kTitle, p::kInk, true)}});
+    book.add(exam::kTitleLook, Look{{text_face(22, p::kInk, true)}});
     book.add(exam::kNameLook, Look{{text_face(p::kBody, p::kInk, true)}});
     book.add(exam::kNameCaptionLook, Look{{text_face(p::kBody, p::kMutedInk)}});
 

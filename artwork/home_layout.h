@@ -3,6 +3,7 @@
 // wording of the home screen, the name dialog and the shell's messages. The
 // interface reads right to left: the first exam button is the rightmost.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/item.h"
@@ -36,9 +37,10 @@ inline constexpr Rect kToyPanel{190, 84, 900, 580};
 // The exam buttons: two rows of five, exam 1 at the top right.
 inline Rect exam_button(int exam) {
     const int i = exam - 1;
-    const double w = 190, h = 120, gap = 25;
+    // Tall enough for the number over a topic of two lines.
+    const double w = 190, h = 152, gap = 25;
     const double right = 1280 - (1280 - (5 * w + 4 * gap)) / 2 - w;
-    return Rect{right - (i % 5) * (w + gap), 230 + (i / 5) * (h + 40), w, h};
+    return Rect{right - (i % 5) * (w + gap), 206 + (i / 5) * (h + 20), w, h};
 }
 
 // The name dialog (panel coordinates for its children).
@@ -59,6 +61,9 @@ inline constexpr Rect kExitHalt{540, 440, 200, 64};
 // Saving the picture, on the exam screens: below the submit and home buttons.
 inline constexpr Rect kPrintButton{862, 610, 404, 60};
 inline constexpr Rect kSavedNotice{862, 690, 404, 56};
+
+// The label of exam button K: the exam's number and its topic.
+std::string exam_button_label(int exam);
 
 namespace words {
 inline constexpr std::string_view kTitle = "اختبارات الاختيار من متعدد";

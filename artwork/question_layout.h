@@ -10,18 +10,21 @@ namespace artwork::question {
 
 inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
 
-inline constexpr plat::Rect kTitle{110, 20, 580, 56};
+// The question text across the top, between the result mark and the help
+// icon; the four options under it, one under another.
+inline constexpr plat::Rect kTitle{100, 8, 600, 170}; // three lines
 inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
 inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
-inline constexpr plat::Rect kHelpIconClip{616, 34, 116, 36};
-inline constexpr plat::Rect kHelpPopup{150, 120, 500, 300};
-inline constexpr plat::Rect kHelpHide{300, 340, 200, 56};
+inline constexpr plat::Rect kHelpIconClip{704, 88, 80, 30};
+// The hide button sits inside the popup, under its text.
+inline constexpr plat::Rect kHelpPopup{130, 110, 540, 330};
+inline constexpr plat::Rect kHelpHide{300, 364, 200, 56};
 inline constexpr plat::Rect kNext{24, 564, 170, 56};
 inline constexpr plat::Rect kClose{315, 564, 170, 56};
 inline constexpr plat::Rect kPrev{606, 564, 170, 56};
 
-// Option k (1 to 4) of a page, one under another.
-inline plat::Rect option_box(int k) { return {100, 104 + (k - 1) * 108.0, 600, 88}; }
+// Option k (1 to 4) of a page.
+inline plat::Rect option_box(int k) { return {100, 184 + (k - 1) * 94.0, 600, 80}; }
 
 // Look keys.
 inline constexpr const char* kPanelLook = "question.panel";
@@ -36,11 +39,10 @@ inline constexpr const char* kNextLook = "question.next";
 inline constexpr const char* kPrevLook = "question.prev";
 inline constexpr const char* kCloseLook = "question.close";
 
-// Placeholder wording that carries the exam and question number.
-inline std::string question_text(int exam, int q) {
-    return "الاختبار " + std::to_string(exam) + " — السؤال " + std::to_string(q);
-}
-inline std::string option_text(int k) { return "الخيار " + std::to_string(k); }
-inline std::string help_text(int q) { return "تلميح للسؤال " + std::to_string(q); }
+// The wording of a page: the exam's question file where it has one, else a
+// stand-in that carries the exam and question number.
+std::string question_text(int exam, int q);
+std::string option_text(int exam, int q, int k);
+std::string help_text(int exam, int q);
 
 } // namespace artwork::question

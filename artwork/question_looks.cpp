@@ -36,6 +36,11 @@ Face round(plat::Color fill, const char* label, double size) {
     return f;
 }
 
+// Question texts run to three lines; the options' texts keep clear of their
+// rounded corners.
+constexpr double kQuestionSize = 26;
+constexpr plat::Insets kOptionPadding{18, 4, 18, 4};
+
 } // namespace
 
 void add_question_looks(plat::LookBook& book) {
@@ -45,15 +50,16 @@ void add_question_looks(plat::LookBook& book) {
 
     Face title;
     title.shape = Shape::None;
-    title.font_size = p::kTitle;
+    title.font_size = kQuestionSize;
     title.bold = true;
     title.ink = p::kInk;
     book.add(question::kTitleLook, Look{{title}});
 
     // Idle, chosen, keyed.
-    book.add(question::kOptionLook,
-             Look{{box({0.97, 0.98, 1, 1}, p::kPanelBorder, p::kInk), box({1, 0.93, 0.78, 1}, p::kAccent, p::kInk),
-                   box(p::kRight, {0.10, 0.40, 0.20, 1}, p::kPrimaryInk)}});
+    Look option{{box({0.97, 0.98, 1, 1}, p::kPanelBorder, p::kInk), box({1, 0.93, 0.78, 1}, p::kAccent, p::kInk),
+                 box(p::kRight, {0.10, 0.40, 0.20, 1}, p::kPrimaryInk)}};
+    for (Face& f : option.faces) f.padding = kOptionPadding;
+    book.add(question::kOptionLook, option);
     book.add(question::kResultLook, Look{{round(p::kRight, "✓", 36), round(p::kWrong, "×", 36)}});
 
     book.add(question::kHelpIconLook, Look{{round(p::kPrimary, "؟", 34)}});
@@ -66,6 +72,8 @@ void add_question_looks(plat::LookBook& book) {
     book.add(question::kHelpIconClipLook, Look{{bulb}});
     Face popup = box({1, 0.98, 0.86, 1}, p::kAccent, p::kInk);
     popup.bold = false;
+    // The text keeps clear of the rounded corners and of the hide button.
+    popup.padding = {20, 14, 20, question::kHelpPopup.y + question::kHelpPopup.h - question::kHelpHide.y + 8};
     book.add(question::kHelpPopupLook, Look{{popup}});
     book.add(question::kHelpHideLook, Look{{box(p::kMutedInk, p::kMutedInk, p::kPrimaryInk, "إخفاء")}});
 

@@ -193,7 +193,7 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
         def->children.push_back(title);
         for (int k = 1; k <= 4; ++k) {
             plat::ItemDef o = text_on_page(page, n.options[static_cast<std::size_t>(k - 1)], layout::kOptionLook,
-                                           layout::option_box(k), layout::option_text(k));
+                                           layout::option_box(k), layout::option_text(row.exam, page, k));
             o.frames = 3;
             def->children.push_back(o);
         }
@@ -210,7 +210,7 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
                 def->children.push_back(ic);
             }
             def->children.push_back(
-                text_on_page(page, h.popup, layout::kHelpPopupLook, layout::kHelpPopup, layout::help_text(page)));
+                text_on_page(page, h.popup, layout::kHelpPopupLook, layout::kHelpPopup, layout::help_text(row.exam, page)));
             def->children.push_back(on_page(page, h.hide, layout::kHelpHideLook, layout::kHelpHide));
         }
     }

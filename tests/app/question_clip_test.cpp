@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "artwork/question_content.h"
 #include "tests/app/exam_fixture.h"
 
 using namespace exam_tests;
@@ -222,6 +223,8 @@ TEST_F(QuestionClipTest, PagesCarryTheirExamAndQuestionAndDrawTheirLooks) {
     EXPECT_NE(before.at(static_cast<int>(cx), static_cast<int>(cy)), before.at(static_cast<int>(ix), static_cast<int>(iy)));
     bool found = false;
     for (const auto& c : clip().children())
-        if (c->def().text_field && c->text() == "الاختبار 1 — السؤال 7") found = true;
+        if (c->def().text_field && c->text() == artwork::questions::isolate_expressions(
+                                                     artwork::questions::exam_content(1)->questions[6].text))
+            found = true;
     EXPECT_TRUE(found);
 }

@@ -1,0 +1,332 @@
+// The question files: every exam that has one parses, agrees with its clip's
+// answer key and help set, passes its exact checks and fits its boxes at the
+// fonts used; broken copies of a small file are refused with a message that
+// names the exam, the question and the line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "artwork/artwork.h"
+#include "artwork/exam_layout.h"
+#include "artwork/home_layout.h"
+#include "artwork/question_check.h"
+#include "artwork/question_content.h"
+#include "artwork/question_layout.h"
+#include "platform/painter.h"
+#include "exams/exam_row.h"
+
+namespace {
+
+namespace q = artwork::questions;
+
+// The questions without help, exam by exam, as the exams' definitions give them.
+const std::set<int>& no_help(int exam) {
+    static const std::vector<std::set<int>> sets = {{24}, {10, 23, 24, 25}, {14, 15}, {}, {}, {}, {}, {}, {}, {}};
+    return sets[static_cast<std::size_t>(exam - 1)];
+}
+
+q::ExamFacts facts_of(int exam) {
+    q::ExamFacts f;
+    for (std::size_t i = 0; i < 25; ++i) {
+        f.key[i] = app::exam_row(exam).key[i];
+        f.help[i] = app::exam_names(exam).questions[i].help.has_value();
+    }
+    return f;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(QuestionFiles, ExamsOneToFiveHaveFiles) {
+    for (int exam = 1; exam <= 5; ++exam) EXPECT_FALSE(q::embedded_file(exam).empty()) << "exam " << exam;
+}
+
+TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
+    for (int exam = 1; exam <= 10; ++exam) {
+        SCOPED_TRACE("exam " + std::to_string(exam));
+        if (q::embedded_file(exam).empty()) continue;
+        const q::Parsed p = q::parse_exam(exam, q::embedded_file(exam));
+        ASSERT_TRUE(p.ok()) << p.error;
+        EXPECT_FALSE(p.exam.topic.empty());
+        // The clip's help set is the one the exam's definition gives.
+        const q::ExamFacts facts = facts_of(exam);
+        for (int n = 1; n <= 25; ++n) EXPECT_EQ(facts.help[n - 1], !no_help(exam).count(n)) << "question " << n;
+        EXPECT_EQ(joined(q::check_exam(p.exam, facts)), "");
+        // Shown content is the parsed file.
+        EXPECT_EQ(q::exam_content(exam)->questions[24].text, p.exam.questions[24].text);
+    }
+}
+
+struct EvalCase {
+    const char* form;
+    const char* value; // or the start of the error
+};
+
+TEST(QuestionCheck, ComputesFormsExactly) {
+    const EvalCase cases[] = {
+        {"37 + 48", "85"},
+        {"52 − 27", "25"},
+        {"3 + 4 × 2", "11"},
+        {"(3 + 4) × 2", "14"},
+        {"20 - 6 / 2", "17"},
+        {"8 ÷ 4 × 2", "4"},
+        {"1/4 + 2/4", "3/4"},
+        {"1 - 3/8", "5/8"},
+        {"0.1 + 0.2", "3/10"},
+        {"2.5 * 4", "10"},
+        {"qr(47, 5)", "9 remainder 2"},
+        {"quot(23, 4) + 1", "6"},
+        {"rem(40, 8)", "0"},
+        {"5 ÷ 0", "!division by zero"},
+        {"3 +", "!the check ends too soon"},
+        {"(3 + 4", "!a bracket is not closed"},
+        {"37 plus 48", "!cannot read the check from \"plus 48\""},
+        {"qr(4.5, 2)", "!whole division needs"},
+        {"9999999999 * 9999999999", "!a number in the check is too large"},
+    };
+    for (const EvalCase& c : cases) {
+        std::string error;
+        const auto v = q::evaluate(c.form, error);
+        if (c.value[0] == '!') {
+            EXPECT_FALSE(v) << c.form;
+            EXPECT_EQ(error.rfind(c.value + 1, 0), 0u) << c.form << ": " << error;
+        } else {
+            ASSERT_TRUE(v) << c.form << ": " << error;
+            EXPECT_EQ(q::to_string(*v), c.value) << c.form;
+        }
+    }
+}
+
+TEST(QuestionCheck, ReadsTheNumberAnOptionStartsWith) {
+    struct Case {
+        const char* text;
+        bool remainder;
+        const char* value; // empty: no number
+        const char* unit;
+    } cases[] = {
+        {"85", false, "85", ""},
+        {"55 درهماً", false, "55", "درهماً"},
+        {"0.75", false, "3/4", ""},
+        {"6/8", false, "3/4", ""},
+        {"2 1/3", false, "7/3", ""},
+        {"2 سم", false, "2", "سم"},
+        {"9 والباقي 2", true, "9 remainder 2", ""},
+        {"10", true, "10 remainder 0", ""},
+        {"العدد نفسه", false, "", ""},
+        {"\u206637 + 48\u2069", false, "37", "+ 48"},
+    };
+    for (const Case& c : cases) {
+        const auto v = q::option_value(c.text, c.remainder);
+        if (!*c.value) {
+            EXPECT_FALSE(v) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(q::to_string(v->value), c.value) << c.text;
+        EXPECT_EQ(v->unit, c.unit) << c.text;
+    }
+}
+
+// A sound exam of 25 short questions; each test breaks one line of it.
+std::vector<std::string> fixture_lines() {
+    std::vector<std::string> lines = {"# a fixture", "topic: اختبار", ""};
+    for (int n = 1; n <= 25; ++n) {
+        lines.push_back("q " + std::to_string(n) + ": كم يساوي " + std::to_string(n) + " + 1 ؟");
+        for (int k = 1; k <= 4; ++k) lines.push_back(std::string(k == 1 ? "* " : "- ") + std::to_string(n + k));
+        lines.push_back("check: " + std::to_string(n) + " + 1");
+        lines.push_back("help: عُدّ واحداً بعد العدد.");
+        lines.push_back("");
+    }
+    return lines;
+}
+// Line numbers (1-based) of question 3's parts in the fixture.
+constexpr int kQ3 = 3 + 2 * 8 + 1, kQ3Option2 = kQ3 + 2, kQ3Option4 = kQ3 + 4, kQ3Check = kQ3 + 5;
+
+q::ExamFacts fixture_facts() {
+    q::ExamFacts f;
+    f.key.fill(1);
+    f.help.fill(true);
+    return f;
+}
+
+std::string fixture_fault(std::vector<std::string> lines, const q::ExamFacts& facts = fixture_facts()) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    const q::Parsed p = q::parse_exam(9, text);
+    if (!p.ok()) return p.error;
+    return joined(q::check_exam(p.exam, facts));
+}
+
+TEST(QuestionFiles, TheFixtureIsSound) { EXPECT_EQ(fixture_fault(fixture_lines()), ""); }
+
+TEST(QuestionFiles, BrokenCopiesAreRefusedWithExamQuestionAndLine) {
+    auto line = [](int n) { return std::to_string(n); };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&, q::ExamFacts&)> breaks;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a missing option", [](auto& l, auto&) { l.erase(l.begin() + kQ3Option4 - 1); },
+         "exam 9, question 3, line " + line(kQ3) + ": an option is missing: 3 options, a question has four"},
+        {"a fifth option", [](auto& l, auto&) { l.insert(l.begin() + kQ3Option4, "- 99"); },
+         "exam 9, question 3, line " + line(kQ3Option4 + 1) + ": a fifth option (a question has exactly four)"},
+        {"a wrong key", [](auto&, auto& f) { f.key[2] = 2; },
+         "exam 9, question 3, line " + line(kQ3 + 1) +
+             ": the option marked right (*) is option 1, the answer key gives option 2"},
+        {"an unparseable line", [](auto& l, auto&) { l[kQ3Check - 1] = "chek: 3 + 1"; },
+         "exam 9, question 3, line " + line(kQ3Check) + ": cannot read the line \"chek: 3 + 1\""},
+        {"two options alike", [](auto& l, auto&) { l[kQ3Option2 - 1] = "- 4"; },
+         "exam 9, question 3, line " + line(kQ3Option2) + ": options 1 and 2 are the same, \"4\""},
+        {"a check the keyed option misses", [](auto& l, auto&) { l[kQ3Check - 1] = "check: 3 + 2"; },
+         "exam 9, question 3, line " + line(kQ3 + 2) + ": option 2 \"5\" also equals the check's value 5\n" +
+             "exam 9, question 3, line " + line(kQ3 + 1) + ": the check gives 5, but the keyed option 1 reads \"4\""},
+        {"a question out of order", [](auto& l, auto&) { l[kQ3 - 1] = "q 4: كم؟"; },
+         "exam 9, question 3, line " + line(kQ3) + ": question 4 where question 3 comes next"},
+        {"help where the exam gives none", [](auto&, auto& f) { f.help[2] = false; },
+         "exam 9, question 3, line " + line(kQ3) + ": a help line, but this question has no help"},
+        {"Eastern digits", [](auto& l, auto&) { l[kQ3Option2 - 1] = "- ٥"; },
+         "exam 9, question 3, line " + line(kQ3Option2) + ": the option uses Arabic-Indic digits; write 0-9"},
+        {"a missing last question", [](auto& l, auto&) { l.resize(l.size() - 8); },
+         "exam 9, question 25, line " + line(3 + 24 * 8 + 1) + ": missing: the file ends after question 24"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = fixture_lines();
+        q::ExamFacts facts = fixture_facts();
+        c.breaks(lines, facts);
+        std::string fault = fixture_fault(lines, facts);
+        // The check's two faults come in option order.
+        EXPECT_NE(fault, "") << c.what;
+        if (c.message.find('\n') != std::string::npos) {
+            EXPECT_NE(fault.find(c.message.substr(0, c.message.find('\n'))), std::string::npos) << c.what << "\n" << fault;
+            EXPECT_NE(fault.find(c.message.substr(c.message.find('\n') + 1)), std::string::npos) << c.what << "\n" << fault;
+        } else {
+            EXPECT_EQ(fault.substr(0, c.message.size()), c.message) << c.what;
+        }
+    }
+}
+
+// The painter's own layout of every text in its box, at the looks' fonts.
+class TextBoxes : public ::testing::Test {
+protected:
+    plat::LookBook looks;
+    std::unique_ptr<plat::Painter> painter;
+    void SetUp() override {
+        artwork::add_all_looks(looks);
+        painter = std::make_unique<plat::Painter>(looks);
+    }
+    const plat::Face& face(const char* look, int frame = 1) { return *looks.find(look)->face(frame); }
+    std::string fits(const plat::Face& f, const std::string& text, plat::Rect box) {
+        const plat::Painter::TextFit fit = painter->measure(f, text, box.w, box.h);
+        if (fit.fits()) return "";
+        return "\"" + text + "\": " + std::to_string(fit.lines) + " lines, " + std::to_string(fit.width) + " x " +
+               std::to_string(fit.height) + (fit.whole_words ? "" : ", a word broken") + "\n";
+    }
+};
+
+TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
+    namespace layout = artwork::question;
+    std::string faults;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const q::Exam* e = q::exam_content(exam);
+        if (!e) continue;
+        for (int n = 1; n <= 25; ++n) {
+            const std::string where = "exam " + std::to_string(exam) + " question " + std::to_string(n) + ": ";
+            if (auto f = fits(face(layout::kTitleLook), layout::question_text(exam, n), layout::kTitle); !f.empty())
+                faults += where + f;
+            for (int k = 1; k <= 4; ++k)
+                for (int look = 1; look <= 3; ++look)
+                    if (auto f = fits(face(layout::kOptionLook, look), layout::option_text(exam, n, k),
+                                      layout::option_box(k));
+                        !f.empty())
+                        faults += where + "option " + std::to_string(k) + " look " + std::to_string(look) + " " + f;
+            if (!e->questions[static_cast<std::size_t>(n - 1)].help.empty())
+                if (auto f = fits(face(layout::kHelpPopupLook), layout::help_text(exam, n), layout::kHelpPopup);
+                    !f.empty())
+                    faults += where + "help " + f;
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+TEST_F(TextBoxes, TitlesAndMenuLabelsFitTheirBoxes) {
+    std::string faults;
+    for (int exam = 1; exam <= 10; ++exam) {
+        faults += fits(face(artwork::exam::kTitleLook), artwork::exam::exam_title(exam), artwork::exam::kTitle);
+        const std::string look = "home/btn" + std::to_string(exam);
+        faults += fits(face(look.c_str()), face(look.c_str()).label, artwork::layout::exam_button(exam));
+    }
+    EXPECT_EQ(faults, "");
+    // The topic is named on both.
+    EXPECT_NE(artwork::exam::exam_title(3).find(q::exam_content(3)->topic), std::string::npos);
+    EXPECT_NE(face("home/btn3").label.find(q::exam_content(3)->topic), std::string::npos);
+}
+
+TEST_F(TextBoxes, AnOverlongTextIsReportedAsNotFitting) {
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "كم يساوي 37 + 48 ؟ ";
+    EXPECT_NE(fits(face(artwork::question::kOptionLook), text, artwork::question::option_box(1)), "");
+    // One long word must break inside itself to fit, which reads as cut.
+    const plat::Painter::TextFit fit = painter->measure(face(artwork::question::kOptionLook),
+                                                        std::string(80, '7'), 600, 80);
+    EXPECT_FALSE(fit.whole_words);
+}
+
+// Expressions read left to right inside an Arabic sentence: each character of
+// the run stands to the right of the one before it.
+TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
+    const plat::Face& f = face(artwork::question::kTitleLook);
+    struct Case {
+        const char* sentence;
+        const char* run;
+    } cases[] = {
+        {"كم يساوي 37 + 48 ؟", "37 + 48"},
+        {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2 1/3"},
+        {"كم يساوي (8 + 4) ÷ (5 − 2) ؟", "(8 + 4) ÷ (5 − 2)"},
+        {"ما العدد الناقص في 25 + □ = 60 ؟", "25 + □ = 60"},
+    };
+    auto in_order = [&](const std::string& text, const std::string& run) {
+        const plat::Painter::TextFit fit = painter->measure(f, text, 600, 136);
+        const std::size_t at = text.find(run);
+        double last = -1e9;
+        for (std::size_t i = at; i < at + run.size(); ++i) {
+            if (fit.char_x[i] < 0 || run[i - at] == ' ') continue;
+            if (fit.char_x[i] <= last) return false;
+            last = fit.char_x[i];
+        }
+        return true;
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(in_order(q::isolate_expressions(c.sentence), c.run)) << c.sentence;
+        // The sentence itself still reads right to left: its first word is
+        // right of the run.
+        const std::string shown = q::isolate_expressions(c.sentence);
+        const plat::Painter::TextFit fit = painter->measure(f, shown, 600, 136);
+        EXPECT_GT(fit.char_x[0], fit.char_x[shown.find(c.run)]) << c.sentence;
+    }
+    // Without the isolation the plain text turns the first case around.
+    EXPECT_FALSE(in_order(cases[0].sentence, cases[0].run));
+}
+
+TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"كم يساوي 37 + 48 ؟", "كم يساوي \u206637 + 48\u2069 ؟"},
+        {"قطع (5 قطع)", "قطع (\u20665\u2069 قطع)"},
+        {"3 × (4 + 2) = □", "\u20663 × (4 + 2) = □\u2069"},
+        {"55 درهماً", "\u206655\u2069 درهماً"},
+        {"بلا أرقام", "بلا أرقام"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(q::isolate_expressions(c.in), c.out) << c.in;
+}
+
+} // namespace
