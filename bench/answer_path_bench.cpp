@@ -45,4 +45,23 @@ void BM_ChooseAndSubmit(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseAndSubmit)->Unit(benchmark::kMillisecond);
 
+// The taps alone: 1,000 choices on one open page, no submission.
+void BM_Choose(benchmark::State& state) {
+    auto h = std::make_unique<testing_support::AppHarness>();
+    h->launch();
+    h->tap("login_mc");
+    h->type("msgLogin/txt_name", "Sara");
+    h->type("msgLogin/txt_tech", "Omar");
+    h->tap("msgLogin/btnLogin");
+    h->tap("btn1");
+    h->tap("bt7");
+    h->advance_ms(150);
+    plat::Item* options[4];
+    for (int k = 1; k <= 4; ++k) options[k - 1] = h->item("ex1_msg/g" + std::to_string(k));
+    for (auto _ : state)
+        for (int cycle = 0; cycle < 1000; ++cycle) tap(options[cycle % 4]);
+    state.counters["chosen_q7"] = h->app.state.exams.chosen[0][6][3];
+}
+BENCHMARK(BM_Choose)->Unit(benchmark::kMillisecond);
+
 } // namespace
