@@ -8,6 +8,7 @@
 
 #include "harness/app_harness.h"
 #include "question/question_clip.h"
+#include "tests/app/exam_cases.h"
 
 namespace exam_tests {
 
@@ -21,12 +22,19 @@ struct ExamFixture : ::testing::Test {
         h->launch();
     }
 
-    // Arrives at exam K's screen the way the menu does: a move of AppRoot to its label.
+    // Arrives at exam K's screen from the home screen as a pupil does: signed in
+    // (through the name dialog, unless still signed in), then the menu.
     void enter_exam(int exam) {
-        static const std::string labels[] = {"exam1", "exam2", "exam3", "exam4", "exam5",
-                                             "exam6", "exam7", "exam8", "exam9", "exam10"};
-        const plat::Label label{labels[exam - 1]};
-        h->rt.stage.run_event([&] { h->app.root().goto_and_stop(label); });
+        if (h->number("Log_txt") == 1) {
+            ASSERT_EQ(h->position(), 73);
+            if (exam > 5) {
+                ASSERT_TRUE(h->tap("btn_next").handled);
+            }
+            ASSERT_TRUE(h->tap(exam_case(exam).menu_button).handled);
+            ASSERT_EQ(h->position(), exam_case(exam).position);
+            return;
+        }
+        sign_in_and_enter(*h, exam_case(exam));
     }
     void leave_exam(std::string_view home_button = "iconHome") {
         h->tap(home_button);
