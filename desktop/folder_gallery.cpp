@@ -42,10 +42,20 @@ void FolderGallery::store(plat::Bitmap picture, Done done) {
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(Job{std::move(picture), std::move(done)});
-        // The thread starts with the first picture, so start-up pays nothing for it.
-        if (!m_worker.joinable()) m_worker = std::thread([this] { run(); });
+        start_worker();
     }
     m_wake.notify_one();
+}
+
+void FolderGallery::prepare() {
+    std::lock_guard lock(m_mutex);
+    start_worker();
+}
+
+void FolderGallery::start_worker() {
+    if (m_worker.joinable()) return;
+    m_busy = true; // until the folder is made
+    m_worker = std::thread([this] { run(); });
 }
 
 void FolderGallery::flush() {
@@ -54,7 +64,13 @@ void FolderGallery::flush() {
 }
 
 void FolderGallery::run() {
+    m_helpers = std::make_unique<BandHelpers>();
+    // A folder that cannot be made now is reported by the first picture's write.
+    std::error_code ec;
+    fs::create_directories(m_folder, ec);
     std::unique_lock lock(m_mutex);
+    m_busy = false;
+    if (m_jobs.empty()) m_idle.notify_all();
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
@@ -141,7 +157,7 @@ bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::stri
         ::unlink(tmp.c_str());
         return false;
     }
-    auto result = write_png(picture, out);
+    auto result = write_png(picture, out, m_helpers.get());
     // The data must be on disk before the name is, or a crash could leave an empty picture.
     if (!result && (std::fflush(out) != 0 || ::fsync(fd) != 0)) result = std::string(std::strerror(errno));
     if (std::fclose(out) != 0 && !result) result = std::string(std::strerror(errno));

@@ -7,10 +7,12 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "desktop/png_file.h"
 #include "platform/gallery.h"
 
 namespace desktop {
@@ -28,6 +30,9 @@ public:
     FolderGallery(const FolderGallery&) = delete;
     FolderGallery& operator=(const FolderGallery&) = delete;
 
+    // Starts the worker and has it make the folder, so the first picture
+    // waits for neither; a store does both itself when this was not called.
+    void prepare();
     void store(plat::Bitmap picture, Done done) override;
     void flush() override;
 
@@ -42,6 +47,7 @@ private:
         Done done;
     };
 
+    void start_worker();
     void run();
     // The file's final path, or the reason it could not be written.
     bool write(const plat::Bitmap& picture, std::filesystem::path& file, std::string& error);
@@ -55,6 +61,7 @@ private:
     std::deque<Job> m_jobs;
     bool m_busy = false;
     bool m_stopping = false;
+    std::unique_ptr<BandHelpers> m_helpers; // the worker's own
     std::thread m_worker;
 };
 

@@ -50,6 +50,19 @@ public:
                      extra.empty() ? "" : " ", extra.c_str());
     }
 
+    // The most memory the process has held (its peak resident set).
+    void mark_peak_memory() const {
+        if (!m_on) return;
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (!f) return;
+        char line[256];
+        long kb = -1;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+        std::fclose(f);
+        if (kb >= 0) std::fprintf(stderr, "exam-app timing: peak memory %.1f MB\n", static_cast<double>(kb) / 1024.0);
+    }
+
 private:
     Clock::time_point m_start;
     bool m_on;
@@ -177,6 +190,8 @@ public:
         // The device opens after the first frame: the window matters more, and
         // the sounds started so far only wait for it, nothing of them is lost.
         m_audio.open(m_rt.mixer, m_rt.system);
+        // So is the gallery's worker, with its folder, well before any save.
+        m_gallery.prepare();
 
         while (!m_quit) {
             m_rt.loop.advance_to(m_timing.since_start());
@@ -188,6 +203,7 @@ public:
         }
         // A confirmed picture is never lost to the exit.
         m_gallery.flush();
+        m_timing.mark_peak_memory();
         m_audio.close();
         if (m_scene) SDL_FreeSurface(m_scene);
         return 0;

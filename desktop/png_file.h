@@ -1,16 +1,55 @@
 #pragma once
 // PNG encoding tuned for speed: the pictures are flat interface artwork, where
-// the lightest compression is already small and several times faster.
+// the lightest compression is already small and several times faster, and the
+// image data is deflated in horizontal bands on a few threads at once, joined
+// into the one standard stream any decoder reads.
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/bitmap.h"
 
 namespace desktop {
 
+// Threads kept for deflating bands, so a picture does not wait for threads to
+// start. The thread that writes a picture deflates bands too.
+class BandHelpers {
+public:
+    // Enough helpers for the bands a picture is cut into on this machine.
+    BandHelpers();
+    explicit BandHelpers(int threads);
+    ~BandHelpers();
+    BandHelpers(const BandHelpers&) = delete;
+    BandHelpers& operator=(const BandHelpers&) = delete;
+
+    // Runs every task, on the helpers and on the calling thread, and returns
+    // when all are done.
+    void run_all(std::vector<std::function<void()>> tasks);
+
+private:
+    void serve();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<std::function<void()>> m_tasks;
+    std::size_t m_running = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
 // Writes `picture` (premultiplied ARGB) as 8-bit RGBA with straight alpha.
 // Returns the reason when it fails, nothing when the whole image was written.
-std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out);
+// `bands` (0: chosen by the picture's size and the cores) is how many parts are
+// deflated at once, on `helpers` and the calling thread (without helpers, on
+// the calling thread alone, one after another).
+std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out, BandHelpers* helpers = nullptr,
+                                     int bands = 0);
 
 } // namespace desktop

@@ -79,6 +79,8 @@ tmp=$(mktemp -d)
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  # bench/speed.sh reads the app's timing marks from here.
+  if [ -n "${EXAM_APP_LOG:-}" ]; then cp "$tmp/app.log" "$EXAM_APP_LOG" 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap cleanup EXIT

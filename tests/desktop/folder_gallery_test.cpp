@@ -80,6 +80,11 @@ TEST(FolderGallery, StoresACompletePngBeforeReportingIt) {
     TempDir tmp;
     const fs::path folder = tmp.path / "Pictures" / "Exam App"; // neither exists yet
     FolderGallery gallery(folder, [] { return std::string("Exam 2024-05-06 07-08-09"); });
+    // Made ahead of the first picture, and empty until it comes.
+    gallery.prepare();
+    gallery.flush();
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(names_in(folder).empty());
     Outcome out;
     gallery.store(sample_picture(), [&](bool ok, std::string error) {
         out = {true, ok, error, names_in(folder), {}};
@@ -163,6 +168,7 @@ TEST(FolderGallery, UnwritableFolderGivesNoCompletionAndNoCrash) {
         plat::EventLoop loop;
         plat::System system;
         FolderGallery backend(folder);
+        backend.prepare(); // as the app does: the failure waits for the picture
         plat::PhotoGallery crm(loop, system, backend);
         int completions = 0;
         crm.wire_complete("onSaved", [&] { ++completions; });

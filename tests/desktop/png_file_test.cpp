@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/png_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Opaque, so the file's straight RGBA is the picture's own bytes: a gradient
+// with noise, which deflate can only squeeze by reaching back across rows.
+plat::Bitmap noisy_picture(int w, int h) {
+    plat::Bitmap b(w, h);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const std::uint32_t noise = (seed >> 16) & 0x0f;
+            b.pixels[static_cast<std::size_t>(y * w + x)] =
+                0xff000000u | (((x + noise) & 0xff) << 16) | (((y * 3) & 0xff) << 8) | ((x ^ y) & 0xf0);
+        }
+    return b;
+}
+
+std::vector<std::uint8_t> straight_rgba(const plat::Bitmap& b) {
+    std::vector<std::uint8_t> out;
+    for (std::uint32_t p : b.pixels)
+        for (int shift : {16, 8, 0, 24}) out.push_back(static_cast<std::uint8_t>(p >> shift));
+    return out;
+}
+
+struct Written {
+    std::vector<std::uint8_t> file;
+    std::string error;
+};
+
+Written write_to_memory(const plat::Bitmap& picture, desktop::BandHelpers& helpers, int bands) {
+    Written w;
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&data, &size);
+    if (auto e = desktop::write_png(picture, f, &helpers, bands)) w.error = *e;
+    std::fclose(f);
+    w.file.assign(data, data + size);
+    std::free(data);
+    return w;
+}
+
+// The image data of every IDAT chunk, joined: the one zlib stream.
+std::vector<std::uint8_t> idat_stream(const std::vector<std::uint8_t>& file) {
+    std::vector<std::uint8_t> out;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::size_t len = (std::size_t{file[at]} << 24) | (std::size_t{file[at + 1]} << 16) |
+                                (std::size_t{file[at + 2]} << 8) | file[at + 3];
+        if (std::string(file.begin() + static_cast<long>(at) + 4, file.begin() + static_cast<long>(at) + 8) == "IDAT")
+            out.insert(out.end(), file.begin() + static_cast<long>(at) + 8, file.begin() + static_cast<long>(at + 8 + len));
+        at += 12 + len;
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> decode_with_libpng(const std::vector<std::uint8_t>& file, int& w, int& h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    return px;
+}
+
+} // namespace
+
+// However the image is cut into bands, the file is one valid stream (its
+// checksum included) that decodes to the picture, about as small as one band.
+TEST(PngFile, BandsMakeOneStandardStream) {
+    struct Case {
+        int w, h, bands;
+    };
+    const Case cases[] = {{1280, 768, 0}, {1280, 768, 4}, {97, 53, 7}, {3, 2, 2}, {5, 3, 9}};
+    desktop::BandHelpers helpers(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in " + std::to_string(c.bands) + " bands");
+        const plat::Bitmap picture = noisy_picture(c.w, c.h);
+        const Written one = write_to_memory(picture, helpers, 1);
+        const Written cut = write_to_memory(picture, helpers, c.bands);
+        ASSERT_EQ(cut.error, "");
+        int w = 0, h = 0;
+        EXPECT_EQ(decode_with_libpng(cut.file, w, h), straight_rgba(picture));
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        // zlib's own inflate checks the joined checksum and the stream's end.
+        const std::vector<std::uint8_t> stream = idat_stream(cut.file);
+        std::vector<std::uint8_t> raw(static_cast<std::size_t>(c.h) * (1 + 4 * static_cast<std::size_t>(c.w)) + 1);
+        uLongf raw_size = raw.size();
+        EXPECT_EQ(uncompress(raw.data(), &raw_size, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
+        EXPECT_EQ(raw_size, raw.size() - 1);
+        EXPECT_LT(static_cast<double>(cut.file.size()), 1.02 * static_cast<double>(one.file.size()) + 64);
+    }
+}
+
+// Another decoder than the one the writer links: ImageMagick, where installed.
+TEST(PngFile, ImageMagickReadsTheBandedFile) {
+    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    const plat::Bitmap picture = noisy_picture(1280, 768);
+    desktop::BandHelpers helpers(3);
+    const Written cut = write_to_memory(picture, helpers, 4);
+    ASSERT_EQ(cut.error, "");
+    const fs::path file = fs::temp_directory_path() / ("png-file-test-" + std::to_string(::getpid()) + ".png");
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(cut.file.data(), 1, cut.file.size(), f);
+        std::fclose(f);
+    }
+    const std::string command = "convert '" + file.string() + "' -depth 8 rgba:- 2>&1";
+    std::FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::vector<std::uint8_t> decoded;
+    std::uint8_t buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) decoded.insert(decoded.end(), buf, buf + n);
+    const int status = ::pclose(p);
+    fs::remove(file);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(decoded == straight_rgba(picture)) << "ImageMagick decoded " << decoded.size() << " bytes";
+}
