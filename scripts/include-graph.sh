@@ -17,14 +17,14 @@ layer() {
     assembly) echo 5 ;;
     harness | desktop) echo 6 ;;
     desktop/probe) echo 7 ;;
-    tests/* | bench) echo 8 ;;
+    tests/* | bench | bench/*) echo 8 ;;
     *) echo "unknown folder: $1" >&2; echo 99 ;;
     esac
 }
 
 edges=$(find platform artwork exams shell question screens assembly harness desktop tests bench \
     \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | while read -r file; do
-    grep -o '^#include "[^"]*"' "$file" | sed 's/^#include "//; s/"$//' | while read -r inc; do
+    { grep -o '^#include "[^"]*"' "$file" || true; } | sed 's/^#include "//; s/"$//' | while read -r inc; do
         echo "$(dirname "$file") $(dirname "$inc")"
     done
 done | sort | uniq -c)
