@@ -58,35 +58,37 @@ Item* Item::find(std::string_view path) const {
     return const_cast<Item*>(cur);
 }
 
-void Item::touch() { m_stage->touch(); }
+void Item::touch(unsigned change) { m_stage->mark_changed(*this, change); }
 
 void Item::set_visible(bool v) {
-    if (m_visible != v) touch();
+    if (m_visible != v) touch(kRestyled);
     m_visible = v;
 }
 void Item::set_alpha(double a) {
-    if (m_alpha != a) touch();
+    if (m_alpha != a) touch(kRestyled);
     m_alpha = a;
 }
 void Item::set_x(double v) {
-    if (m_x != v) touch();
+    if (m_x != v) touch(kMoved);
     m_x = v;
 }
 void Item::set_y(double v) {
-    if (m_y != v) touch();
+    if (m_y != v) touch(kMoved);
     m_y = v;
 }
 void Item::set_scale_x(double s) {
-    if (m_scale_x != s) touch();
+    if (m_scale_x != s) touch(kMoved);
     m_scale_x = s;
 }
 void Item::set_scale(double s) {
-    if (m_scale != s) touch();
+    if (m_scale != s) touch(kMoved);
     m_scale = s;
 }
 void Item::set_text(std::string t) {
-    if (m_text != t) touch();
+    if (m_text == t) return;
+    touch(kRestyled);
     m_text = std::move(t);
+    ++m_text_changes;
 }
 
 bool Item::shown_on_screen() const {
@@ -138,7 +140,7 @@ void Item::arrive(int frame) {
     ItemPtr hold = shared_from_this();
     m_frame = frame;
     const std::uint64_t arrivals = ++m_arrivals;
-    touch();
+    touch(kRestyled);
     build_children_for_frame();
     // A child's first script that moved this clip on already ran the newer
     // frame's script; this frame's script is stale then.

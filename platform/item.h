@@ -46,6 +46,21 @@ struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+// What a change did to an item, for the painter that repaints only what changed.
+enum Change : unsigned {
+    kMoved = 1,    // place, zoom or stretch: the same pixels, elsewhere
+    kRestyled = 2, // visibility, opacity, frame or text: other pixels
+};
+
+// Where the window's painter last drew an item: its transform to the bitmap and
+// the pixels its whole subtree covered. Kept by that painter alone.
+struct PaintTrace {
+    double matrix[6] = {};
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // empty when x1 <= x0
+    bool drawn = false; // the item itself was drawn (shown, not flattened)
+    bool valid = false;
+};
+
 constexpr int kEveryFrame = INT_MAX;
 
 struct ItemDef {
@@ -126,6 +141,8 @@ public:
     // Text fields. Text the app sets is stored exactly as given.
     const std::string& text() const { return m_text; }
     void set_text(std::string t);
+    // How often the text has changed since the item was made.
+    std::uint32_t text_changes() const { return m_text_changes; }
     bool editable() const { return m_def.editable; }
     void set_restriction(std::string_view pattern) { m_restriction = Restriction::parse(pattern); }
     const Restriction& restriction() const { return m_restriction; }
@@ -171,6 +188,8 @@ public:
     bool from_root(double& x, double& y) const;
     void centre_in_root(double& x, double& y) const;
 
+    PaintTrace& paint_trace() const { return m_paint_trace; }
+
 private:
     friend class Stage;
     struct Wiring {
@@ -183,7 +202,7 @@ private:
     void build_and_run_first_script();
     void arrive(int frame);
     void discard_subtree();
-    void touch();
+    void touch(unsigned change);
 
     Stage* m_stage;
     ItemDef m_def;
@@ -203,6 +222,9 @@ private:
     bool m_hand_cursor = false;
     bool m_pointer_enabled = true;
     std::string m_text;
+    std::uint32_t m_text_changes = 0;
+    unsigned m_pending_changes = 0; // collected by the stage, not yet taken by a painter
+    mutable PaintTrace m_paint_trace;
     Restriction m_restriction;
     int m_frame = 1;
     std::uint64_t m_arrivals = 0; // bumped on every arrival at a frame

@@ -1,6 +1,8 @@
 #include "platform/painter.h"
 
+#include "platform/drawing.h"
 #include "platform/drawing_painter.h"
+#include "platform/stage.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -18,9 +20,14 @@ namespace {
 // The pinned fonts: Arabic first, Latin falling back to the second family.
 constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
 
-// Shaped text is kept as ready pictures, at most this many and this many bytes.
-constexpr std::size_t kTextCacheEntries = 1024;
-constexpr std::size_t kTextCacheBytes = 48u << 20;
+// Shaped text is kept as ready pictures within a byte budget, in two pools.
+// Texts of items whose text keeps changing (a countdown, a field being typed
+// into) live in a small pool of their own, so a new value each second only ever
+// displaces an older such value, never the texts the screens are made of.
+constexpr std::size_t kSteadyTextBytes = 3u << 20;
+constexpr std::size_t kChangingTextBytes = 512u << 10;
+// An item whose text has changed this often is taken to keep changing.
+constexpr std::uint32_t kChangingAfter = 2;
 
 // A text holding more code points than could ever fit its box is cut to the
 // tail that can; laying out a pasted megabyte each frame would stall the app.
@@ -46,66 +53,216 @@ std::string_view utf8_tail(std::string_view s, std::size_t count) {
 
 struct TextImage {
     cairo_surface_t* surface = nullptr;
-    double left = 0;      // surface origin relative to the layout's origin
+    double left = 0;      // surface origin relative to the layout's origin, in scene units
     double top = 0;
+    double width = 0;     // surface size in scene units
+    double depth = 0;
     double height = 0;    // logical height of the laid-out text
     bool tail = false;    // the text was cut to its visible tail
     std::size_t bytes = 0;
 };
 
-struct TextCache {
+class TextCache {
+public:
+    ~TextCache() {
+        for (Pool* p : {&m_steady, &m_changing})
+            for (auto& e : p->lru) cairo_surface_destroy(e.image.surface);
+    }
+
+    // A hit for a steady text moves the picture into the steady pool: a value
+    // that some item keeps showing is no longer a passing one.
+    const TextImage* find(const std::string& key, bool changing) {
+        auto it = m_index.find(key);
+        if (it == m_index.end()) return nullptr;
+        Pool& from = *it->second.pool;
+        Pool& to = changing ? from : m_steady;
+        const auto entry = it->second.entry;
+        to.lru.splice(to.lru.begin(), from.lru, entry);
+        if (&to != &from) {
+            from.bytes -= entry->image.bytes;
+            to.bytes += entry->image.bytes;
+            it->second.pool = &to;
+            trim(to);
+        }
+        return &entry->image;
+    }
+
+    const TextImage* insert(std::string key, TextImage image, bool changing) {
+        Pool& pool = changing ? m_changing : m_steady;
+        pool.lru.push_front(Entry{std::move(key), image});
+        m_index.emplace(pool.lru.front().key, Slot{&pool, pool.lru.begin()});
+        pool.bytes += image.bytes;
+        ++m_renders;
+        trim(pool);
+        return &pool.lru.front().image;
+    }
+
+    TextCacheStats stats() const {
+        return {m_steady.bytes + m_changing.bytes, m_steady.lru.size() + m_changing.lru.size(), m_renders};
+    }
+
+private:
     struct Entry {
         std::string key;
         TextImage image;
     };
-    std::list<Entry> lru; // most recently used first
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> index;
-    std::size_t bytes = 0;
+    struct Pool {
+        std::size_t budget;
+        std::list<Entry> lru; // most recently used first
+        std::size_t bytes = 0;
+    };
+    struct Slot {
+        Pool* pool;
+        std::list<Entry>::iterator entry;
+    };
 
-    ~TextCache() {
-        for (auto& e : lru) cairo_surface_destroy(e.image.surface);
-    }
-
-    const TextImage* find(const std::string& key) {
-        auto it = index.find(key);
-        if (it == index.end()) return nullptr;
-        lru.splice(lru.begin(), lru, it->second);
-        return &it->second->image;
-    }
-
-    const TextImage* insert(std::string key, TextImage image) {
-        lru.push_front(Entry{std::move(key), image});
-        index.emplace(lru.front().key, lru.begin());
-        bytes += image.bytes;
-        while (lru.size() > 1 && (lru.size() > kTextCacheEntries || bytes > kTextCacheBytes)) {
-            Entry& last = lru.back();
-            index.erase(last.key);
-            bytes -= last.image.bytes;
+    // The newest picture always stays, however large.
+    void trim(Pool& p) {
+        while (p.lru.size() > 1 && p.bytes > p.budget) {
+            Entry& last = p.lru.back();
+            m_index.erase(last.key);
+            p.bytes -= last.image.bytes;
             cairo_surface_destroy(last.image.surface);
-            lru.pop_back();
+            p.lru.pop_back();
         }
-        return &lru.front().image;
     }
+
+    Pool m_steady{kSteadyTextBytes};
+    Pool m_changing{kChangingTextBytes};
+    std::unordered_map<std::string_view, Slot> m_index;
+    std::size_t m_renders = 0;
 };
 
-// Where a subtree draws, in its parent's coordinates; used to bound the
-// offscreen group of a translucent item.
-struct Bounds {
+// An area of bitmap pixels; empty while x1 <= x0 or y1 <= y0.
+struct Area {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty = true;
-    void add(double x, double y) {
-        if (empty) {
-            x0 = x1 = x;
-            y0 = y1 = y;
-            empty = false;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void add(const Area& o) {
+        if (o.empty()) return;
+        if (empty()) {
+            *this = o;
             return;
         }
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
+        x0 = std::min(x0, o.x0);
+        y0 = std::min(y0, o.y0);
+        x1 = std::max(x1, o.x1);
+        y1 = std::max(y1, o.y1);
     }
+    bool meets(const PixelBox& b) const { return !empty() && x0 < b.x + b.w && x1 > b.x && y0 < b.y + b.h && y1 > b.y; }
 };
+
+// Antialiasing, landing text on whole pixels and filtering a zoomed picture
+// each reach at most this far past the exact outline.
+constexpr double kAreaMargin = 2;
+
+// A local rectangle through `m`, widened by the margin.
+Area transformed(const cairo_matrix_t& m, double x0, double y0, double x1, double y1) {
+    Area a;
+    bool first = true;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1}) {
+            double dx = x, dy = y;
+            cairo_matrix_transform_point(&m, &dx, &dy);
+            if (first) {
+                a = {dx, dy, dx, dy};
+                first = false;
+            }
+            a.x0 = std::min(a.x0, dx);
+            a.y0 = std::min(a.y0, dy);
+            a.x1 = std::max(a.x1, dx);
+            a.y1 = std::max(a.y1, dy);
+        }
+    a.x0 -= kAreaMargin;
+    a.y0 -= kAreaMargin;
+    a.x1 += kAreaMargin;
+    a.y1 += kAreaMargin;
+    return a;
+}
+
+Area trace_area(const PaintTrace& t) { return {t.x0, t.y0, t.x1, t.y1}; }
+
+bool same_matrix(const cairo_matrix_t& m, const double t[6]) {
+    return m.xx == t[0] && m.yx == t[1] && m.xy == t[2] && m.yy == t[3] && m.x0 == t[4] && m.y0 == t[5];
+}
+
+void record(PaintTrace& t, const cairo_matrix_t* m, const Area& a) {
+    t.valid = true;
+    t.drawn = m != nullptr;
+    if (m) {
+        const double v[6] = {m->xx, m->yx, m->xy, m->yy, m->x0, m->y0};
+        std::copy(v, v + 6, t.matrix);
+    }
+    t.x0 = a.x0;
+    t.y0 = a.y0;
+    t.x1 = a.x1;
+    t.y1 = a.y1;
+}
+
+PixelBox to_box(const Area& a, int width, int height) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(a.x0)), 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(a.y0)), 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(a.x1)), 0, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(a.y1)), 0, height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long long box_area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
+
+PixelBox box_union(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Few boxes, little overdraw: boxes that overlap, or whose union is hardly
+// larger than the two, become one; past a handful all become one.
+void merge_boxes(std::vector<PixelBox>& boxes) {
+    constexpr std::size_t kMaxBoxes = 8;
+    constexpr long long kSlack = 64 * 64;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                const PixelBox u = box_union(boxes[i], boxes[j]);
+                if (box_area(u) <= box_area(boxes[i]) + box_area(boxes[j]) + kSlack) {
+                    boxes[i] = u;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    if (boxes.size() > kMaxBoxes) {
+        PixelBox all = boxes.front();
+        for (const PixelBox& b : boxes) all = box_union(all, b);
+        boxes.assign(1, all);
+    }
+}
+
+bool shows(const Item& item) { return item.visible() && item.alpha() > 0; }
+
+// The transform of a shown child within its parent's, or false when it is
+// flattened to nothing.
+bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) {
+    const double w = item.width(), h = item.height(), s = item.scale();
+    double sx = item.scale_x();
+    if (s == 0 || sx == 0) return false;
+    out = parent;
+    cairo_matrix_translate(&out, item.x() + w / 2, item.y() + h / 2);
+    cairo_matrix_scale(&out, s, s);
+    cairo_matrix_translate(&out, -w / 2, -h / 2);
+    if (sx != 1) {
+        // A stretched item (a bar) ends on a whole pixel, so a stretch by less
+        // than half a pixel changes no pixel and leaves nothing to redraw.
+        const double unit = std::abs(out.xx);
+        if (out.xy == 0 && out.yx == 0 && w > 0 && unit > 0) {
+            const double pixels = std::round(w * std::abs(sx) * unit);
+            if (pixels == 0) return false;
+            sx = std::copysign(pixels / (w * unit), sx);
+        }
+        cairo_matrix_scale(&out, sx, 1);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -115,12 +272,19 @@ struct Painter::Impl {
     PangoContext* context = nullptr;
     PangoFontDescription* font = nullptr;
     TextCache cache;
-    std::string key; // reused between lookups
+    std::string key;  // reused between lookups
     DrawingPainter drawings;
+    double scale = 1; // bitmap pixels per scene unit, for the current drawing
+
+    // What the last repaint drew, to tell when everything must be drawn again.
+    bool primed = false;
+    int last_width = 0, last_height = 0;
+    double last_scale = 0;
+    const Item* last_root = nullptr;
 
     explicit Impl(const LookBook& l) : looks(l) {
         // The thread's shared font map keeps fonts loaded across painters; the
-        // context turns hinting off, so text lays out the same on every surface.
+        // context turns hinting off, so text lays out the same at every size.
         font_map = pango_cairo_font_map_get_default();
         context = pango_font_map_create_context(font_map);
         cairo_font_options_t* options = cairo_font_options_create();
@@ -137,36 +301,62 @@ struct Painter::Impl {
         g_object_unref(context);
     }
 
-    static void path(cairo_t* cr, const Face& f, double w, double h) {
-        switch (f.shape) {
-        case Shape::None:
-            break;
-        case Shape::Rect:
-            cairo_rectangle(cr, 0, 0, w, h);
-            break;
-        case Shape::RoundRect: {
-            const double r = std::max(0.0, std::min({f.radius, w / 2, h / 2}));
-            if (r <= 0) {
-                cairo_rectangle(cr, 0, 0, w, h);
-                break;
-            }
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, w - r, r, r, -G_PI / 2, 0);
-            cairo_arc(cr, w - r, h - r, r, 0, G_PI / 2);
-            cairo_arc(cr, r, h - r, r, G_PI / 2, G_PI);
-            cairo_arc(cr, r, r, r, G_PI, 3 * G_PI / 2);
-            cairo_close_path(cr);
-            break;
-        }
-        case Shape::Ellipse:
-            if (w <= 0 || h <= 0) break;
+    const Face* face_of(const Item& item) const {
+        const Look* look = looks.find(item.def().look);
+        return look ? look->face(item.frame()) : nullptr;
+    }
+
+    static const std::string& text_of(const Item& item, const Face& f) {
+        return item.def().text_field ? item.text() : f.label;
+    }
+
+    static bool changing(const Item& item) { return item.def().text_field && item.text_changes() >= kChangingAfter; }
+
+    // One closed outline from (x0, y0) to (x1, y1): an ellipse, or a rectangle
+    // with corners of radius r.
+    static void outline(cairo_t* cr, Shape shape, double x0, double y0, double x1, double y1, double r) {
+        const double w = x1 - x0, h = y1 - y0;
+        if (w <= 0 || h <= 0) return;
+        if (shape == Shape::Ellipse) {
             cairo_save(cr);
-            cairo_translate(cr, w / 2, h / 2);
+            cairo_translate(cr, x0 + w / 2, y0 + h / 2);
             cairo_scale(cr, w / 2, h / 2);
+            cairo_new_sub_path(cr);
             cairo_arc(cr, 0, 0, 1, 0, 2 * G_PI);
             cairo_restore(cr);
-            break;
+            return;
         }
+        r = std::max(0.0, std::min({r, w / 2, h / 2}));
+        if (r <= 0) {
+            cairo_rectangle(cr, x0, y0, w, h);
+            return;
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x1 - r, y0 + r, r, -G_PI / 2, 0);
+        cairo_arc(cr, x1 - r, y1 - r, r, 0, G_PI / 2);
+        cairo_arc(cr, x0 + r, y1 - r, r, G_PI / 2, G_PI);
+        cairo_arc(cr, x0 + r, y0 + r, r, G_PI, 3 * G_PI / 2);
+        cairo_close_path(cr);
+    }
+
+    static double corner(const Face& f, double w, double h) {
+        return f.shape == Shape::RoundRect ? std::max(0.0, std::min({f.radius, w / 2, h / 2})) : 0;
+    }
+
+    static void path(cairo_t* cr, const Face& f, double w, double h) {
+        if (f.shape != Shape::None) outline(cr, f.shape, 0, 0, w, h, corner(f, w, h));
+    }
+
+    // The band a stroke of width `line` along the outline covers, filled. A
+    // stroke proper comes out slightly different when only part of it is
+    // redrawn; a fill is the same wherever it is cut.
+    static void stroke_band(cairo_t* cr, const Face& f, double w, double h, double line) {
+        const double d = line / 2, r = corner(f, w, h);
+        outline(cr, f.shape, -d, -d, w + d, h + d, r > 0 ? r + d : 0);
+        outline(cr, f.shape, d, d, w - d, h - d, std::max(r - d, 0.0));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
 
     PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
@@ -186,113 +376,240 @@ struct Painter::Impl {
         return layout;
     }
 
-    const TextImage* shaped(const Face& f, std::string_view full, double w, double h) {
+    // The picture of a text, shaped and drawn at the current scale.
+    const TextImage* shaped(const Face& f, std::string_view full, double w, double h, bool is_changing) {
         const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
         const bool tail = s.size() != full.size();
-        // The key is the text followed by the style's raw bytes; formatting
+        // The picture holds only coverage, so one serves every ink colour. The
+        // key is the text followed by the style's raw bytes; formatting
         // numbers each frame would cost more than the lookup itself.
-        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w,
-                                f.ink.r,     f.ink.g,          f.ink.b,                      f.ink.a};
+        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w, scale};
         key.assign(s);
         key.append(reinterpret_cast<const char*>(style), sizeof style);
-        if (const TextImage* hit = cache.find(key)) return hit;
+        if (const TextImage* hit = cache.find(key, is_changing)) return hit;
 
         PangoLayout* layout = new_layout(f, s, w);
         PangoRectangle ink, logical;
-        pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const int x0 = std::min(ink.x, logical.x) - 1, y0 = std::min(ink.y, logical.y) - 1;
-        const int x1 = std::max(ink.x + ink.width, logical.x + logical.width) + 1;
-        const int y1 = std::max(ink.y + ink.height, logical.y + logical.height) + 1;
+        pango_layout_get_extents(layout, &ink, &logical);
+        // Pixel edges at the current scale, one pixel wider all round.
+        const double k = scale / PANGO_SCALE;
+        const int x0 = static_cast<int>(std::floor(std::min(ink.x, logical.x) * k)) - 1;
+        const int y0 = static_cast<int>(std::floor(std::min(ink.y, logical.y) * k)) - 1;
+        const int x1 = static_cast<int>(std::ceil(std::max(ink.x + ink.width, logical.x + logical.width) * k)) + 1;
+        const int y1 = static_cast<int>(std::ceil(std::max(ink.y + ink.height, logical.y + logical.height) * k)) + 1;
         TextImage image;
-        image.left = x0;
-        image.top = y0;
-        image.height = logical.height;
+        image.left = x0 / scale;
+        image.top = y0 / scale;
+        image.width = std::max(1, x1 - x0) / scale;
+        image.depth = std::max(1, y1 - y0) / scale;
+        image.height = (std::round((logical.y + logical.height) * k) - std::round(logical.y * k)) / scale;
         image.tail = tail;
-        image.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, x1 - x0), std::max(1, y1 - y0));
+        image.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, x1 - x0), std::max(1, y1 - y0));
         image.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(image.surface)) *
                       static_cast<std::size_t>(cairo_image_surface_get_height(image.surface));
         cairo_t* cr = cairo_create(image.surface);
         cairo_translate(cr, -x0, -y0);
-        cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a);
+        cairo_scale(cr, scale, scale);
         pango_cairo_show_layout(cr, layout);
         cairo_destroy(cr);
         g_object_unref(layout);
-        return cache.insert(key, image);
+        return cache.insert(key, image, is_changing);
     }
 
-    void text(cairo_t* cr, const Face& f, const std::string& s, double w, double h, double alpha) {
-        if (s.empty() || f.ink.a <= 0) return;
-        const TextImage* image = shaped(f, s, w, h);
-        // A text cut to its tail shows its end, as an entry field does while
-        // typing, and stays inside its box.
-        const double top = image->tail || image->height > h ? h - image->height : (h - image->height) / 2;
-        const bool clip = image->tail;
+    // Where a text's picture goes in its item's box: a text cut to its tail
+    // shows its end, as an entry field does while typing, and stays inside its box.
+    static void text_origin(const TextImage& image, double h, double& x, double& y) {
+        const double top = image.tail || image.height > h ? h - image.height : (h - image.height) / 2;
+        x = image.left;
+        y = top + image.top;
+    }
+
+    // The box a face's text is laid out in: the item's less the face's padding.
+    static Rect text_box(const Item& item, const Face& f) {
+        const Insets& pad = f.padding;
+        return {pad.left, pad.top, item.width() - pad.left - pad.right, item.height() - pad.top - pad.bottom};
+    }
+
+    const TextImage* text_image(const Item& item, const Face& f) {
+        const std::string& s = text_of(item, f);
+        if (s.empty() || f.ink.a <= 0) return nullptr;
+        const Rect box = text_box(item, f);
+        return shaped(f, s, box.w, box.h, changing(item));
+    }
+
+    void text(cairo_t* cr, const Item& item, const Face& f, double alpha) {
+        const TextImage* image = text_image(item, f);
+        if (!image) return;
+        const Rect box = text_box(item, f);
+        const double w = box.w, h = box.h;
         cairo_save(cr);
-        if (clip) {
+        cairo_translate(cr, box.x, box.y);
+        if (image->tail) {
             cairo_rectangle(cr, 0, 0, w, h);
             cairo_clip(cr);
         }
-        double x = image->left, y = top + image->top;
+        double x, y;
+        text_origin(*image, h, x, y);
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
-        if (m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0) {
-            // Unscaled: land the picture on whole pixels so it stays crisp and
-            // takes the plain copying path.
+        if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
+            // At the drawing's own scale: land the picture on whole pixels so it
+            // stays crisp and takes the plain copying path.
             cairo_user_to_device(cr, &x, &y);
             cairo_identity_matrix(cr);
             x = std::round(x);
             y = std::round(y);
+        } else {
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1 / scale, 1 / scale);
+            x = y = 0;
         }
-        cairo_set_source_surface(cr, image->surface, x, y);
-        if (alpha < 1)
-            cairo_paint_with_alpha(cr, alpha);
-        else
-            cairo_paint(cr);
+        cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
+        cairo_mask_surface(cr, image->surface, x, y);
         cairo_restore(cr);
     }
 
-    static void face_bounds(const Face& f, double w, double h, double font_pad, Bounds& b) {
-        const double pad = f.stroke_width / 2 + 1 + font_pad;
-        b.add(-pad, -pad);
-        b.add(w + pad, h + pad);
-    }
-
-    // The area `item` draws over, in its parent's coordinates.
-    void subtree_bounds(const Item& item, Bounds& out) {
-        if (!item.visible() || item.alpha() <= 0) return;
-        Bounds own;
-        const double w = item.width(), h = item.height();
-        if (const Look* look = looks.find(item.def().look))
-            if (const Face* f = look->face(item.frame())) {
-                const bool has_text = !(item.def().text_field ? item.text() : f->label).empty();
-                // Text may run past its box; allow it generously.
-                face_bounds(*f, w, h, has_text ? std::max(h, 2 * f->font_size) : 0, own);
+    // Where a drawing's marks reach, fitted into a w by h box as it is drawn;
+    // labels are allowed a generous width rather than laid out here.
+    static Area drawing_area(const Drawing& d, double w, double h, const cairo_matrix_t& m) {
+        if (d.width <= 0 || d.height <= 0 || w <= 0 || h <= 0) return {};
+        const double s = std::min(w / d.width, h / d.height);
+        const double ox = (w - d.width * s) / 2, oy = (h - d.height * s) / 2;
+        Area a;
+        for (const Mark& k : d.marks) {
+            double rx = k.width / 2 + k.radius, ry = rx;
+            if (k.kind == Mark::Kind::Label) {
+                rx = k.font_size * (0.7 * static_cast<double>(k.text.size()) + 1);
+                ry = k.font_size * 1.5;
             }
-        for (const auto& c : item.children()) subtree_bounds(*c, own);
-        if (own.empty) return;
-        const double cx = w / 2, cy = h / 2, s = item.scale(), sx = item.scale_x();
-        auto map = [&](double x, double y) {
-            out.add(item.x() + cx + (x * sx - cx) * s, item.y() + cy + (y - cy) * s);
-        };
-        map(own.x0, own.y0);
-        map(own.x1, own.y0);
-        map(own.x0, own.y1);
-        map(own.x1, own.y1);
+            for (const Point& p : k.points)
+                a.add(transformed(m, ox + (p.x - rx) * s, oy + (p.y - ry) * s, ox + (p.x + rx) * s, oy + (p.y + ry) * s));
+        }
+        return a;
     }
 
-    void draw(cairo_t* cr, const Item& item, bool is_root) {
-        if (!item.visible() || item.alpha() <= 0) return;
+    // The pixels an item's own face covers, through its transform `m`.
+    Area own_area(const Item& item, const Face& f, const cairo_matrix_t& m) {
         const double w = item.width(), h = item.height();
-        if (!is_root && (item.scale() == 0 || item.scale_x() == 0)) return;
-        cairo_save(cr);
-        if (!is_root) {
-            cairo_translate(cr, item.x() + w / 2, item.y() + h / 2);
-            cairo_scale(cr, item.scale(), item.scale());
-            cairo_translate(cr, -w / 2, -h / 2);
-            cairo_scale(cr, item.scale_x(), 1);
+        Area a;
+        if (f.shape != Shape::None) {
+            const double pad = f.stroke_width > 0 && f.stroke.a > 0 ? f.stroke_width / 2 : 0;
+            a.add(transformed(m, -pad, -pad, w + pad, h + pad));
         }
-        const Look* look = looks.find(item.def().look);
-        const Face* f = look ? look->face(item.frame()) : nullptr;
+        if (f.drawing) a.add(drawing_area(*f.drawing, w, h, m));
+        if (const TextImage* image = text_image(item, f)) {
+            const Rect box = text_box(item, f);
+            double x0, y0;
+            text_origin(*image, box.h, x0, y0);
+            double x1 = x0 + image->width, y1 = y0 + image->depth;
+            if (image->tail) {
+                x0 = std::max(x0, 0.0);
+                y0 = std::max(y0, 0.0);
+                x1 = std::min(x1, box.w);
+                y1 = std::min(y1, box.h);
+            }
+            if (x1 > x0 && y1 > y0) a.add(transformed(m, box.x + x0, box.y + y0, box.x + x1, box.y + y1));
+        }
+        return a;
+    }
+
+    // The pixels a shown item and its subtree cover, with the item's transform
+    // `m`; with `keep`, every item on the way records where it was drawn.
+    Area subtree_area(const Item& item, const cairo_matrix_t& m, bool keep) {
+        Area a;
+        if (const Face* f = face_of(item)) a = own_area(item, *f, m);
+        for (const auto& c : item.children()) a.add(child_area(*c, m, keep));
+        if (keep) record(item.paint_trace(), &m, a);
+        return a;
+    }
+
+    Area child_area(const Item& item, const cairo_matrix_t& parent, bool keep) {
+        cairo_matrix_t m;
+        if (shows(item) && place(item, parent, m)) return subtree_area(item, m, keep);
+        if (keep) record(item.paint_trace(), nullptr, {});
+        return {};
+    }
+
+    cairo_matrix_t base() const {
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, scale, scale);
+        return m;
+    }
+
+    // Adds the pixels a changed item covered at the last repaint and covers
+    // now, and brings its trace and its subtree's up to date.
+    void changed(const Item& item, unsigned change, const Item& root, std::vector<Area>& damage) {
+        std::vector<const Item*> chain;
+        for (const Item* i = item.parent(); i; i = i->parent()) chain.push_back(i);
+        if ((chain.empty() ? &item : chain.back()) != &root) return; // not on this stage's display
+        cairo_matrix_t parent = base();
+        bool shown = true;
+        for (auto it = chain.rbegin(); it != chain.rend() && shown; ++it) {
+            const Item& a = **it;
+            cairo_matrix_t m = parent;
+            shown = shows(a) && (&a == &root || place(a, parent, m));
+            parent = m;
+        }
+        cairo_matrix_t m = parent;
+        const bool drawn = shown && shows(item) && (&item == &root || place(item, parent, m));
+        PaintTrace& t = item.paint_trace();
+        // Moved by less than a pixel shows: nothing to redraw.
+        if (change == kMoved && t.valid && t.drawn == drawn && (!drawn || same_matrix(m, t.matrix))) return;
+        if (t.valid) damage.push_back(trace_area(t));
+        const Area now = drawn ? subtree_area(item, m, true) : Area{};
+        if (!drawn) record(t, nullptr, {});
+        damage.push_back(now);
+        // The ancestors' areas keep covering their subtrees.
+        for (const Item* a : chain) {
+            PaintTrace& at = a->paint_trace();
+            if (!at.valid) continue;
+            Area grown = trace_area(at);
+            grown.add(now);
+            at.x0 = grown.x0;
+            at.y0 = grown.y0;
+            at.x1 = grown.x1;
+            at.y1 = grown.y1;
+        }
+    }
+
+    // Strokes come out slightly different when cut by the edge of the area
+    // being redrawn, so an item whose face has a drawing is redrawn whole.
+    static bool redrawn_whole(const Face& f) { return f.drawing != nullptr; }
+
+    // Grows the boxes until none cuts through an item that is redrawn whole.
+    bool grow_for_whole_items(const Item& item, std::vector<PixelBox>& boxes, int width, int height) {
+        const PaintTrace& t = item.paint_trace();
+        if (!t.valid) return false;
+        const Area area = trace_area(t);
+        if (!std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return area.meets(b); })) return false;
+        bool grown = false;
+        if (const Face* f = face_of(item); f && t.drawn && redrawn_whole(*f)) {
+            cairo_matrix_t m;
+            cairo_matrix_init(&m, t.matrix[0], t.matrix[1], t.matrix[2], t.matrix[3], t.matrix[4], t.matrix[5]);
+            const PixelBox own = to_box(own_area(item, *f, m), width, height);
+            for (PixelBox& b : boxes)
+                if (Area{double(b.x), double(b.y), double(b.x + b.w), double(b.y + b.h)}.meets(own)) {
+                    const PixelBox u = box_union(b, own);
+                    if (box_area(u) != box_area(b)) {
+                        b = u;
+                        grown = true;
+                    }
+                }
+        }
+        for (const auto& c : item.children()) grown = grow_for_whole_items(*c, boxes, width, height) || grown;
+        return grown;
+    }
+
+    void draw(cairo_t* cr, const Item& item, bool is_root, const PixelBox* cull) {
+        if (!shows(item)) return;
+        cairo_matrix_t parent, m;
+        cairo_get_matrix(cr, &parent);
+        m = parent;
+        if (!is_root && !place(item, parent, m)) return;
+        cairo_save(cr);
+        cairo_set_matrix(cr, &m);
+        const double w = item.width(), h = item.height();
+        const Face* f = face_of(item);
         // A translucent item is drawn whole and then blended, so its overlapping
         // parts do not show through each other. A lone shape or text gets its
         // opacity directly, which is the same and much cheaper.
@@ -300,20 +617,21 @@ struct Painter::Impl {
         const bool lone = item.children().empty() && f &&
                           (f->shape == Shape::None || f->stroke_width <= 0 || f->stroke.a <= 0) &&
                           (f->shape == Shape::None || f->progress < 0) &&
-                          (f->shape == Shape::None || (item.def().text_field ? item.text() : f->label).empty()) &&
-                          !f->drawing;
+                          (f->shape == Shape::None || text_of(item, *f).empty()) && !f->drawing;
         const bool group = alpha < 1 && !lone;
         const double own_alpha = group ? 1.0 : alpha;
         if (group) {
-            Bounds b;
-            for (const auto& c : item.children()) subtree_bounds(*c, b);
-            if (f) face_bounds(*f, w, h, std::max(h, 2 * f->font_size), b);
-            if (b.empty) {
+            // The group is as large as what the item draws, no larger.
+            const Area a = subtree_area(item, m, false);
+            if (a.empty()) {
                 cairo_restore(cr);
                 return;
             }
-            cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+            cairo_identity_matrix(cr);
+            const double x0 = std::floor(a.x0), y0 = std::floor(a.y0);
+            cairo_rectangle(cr, x0, y0, std::ceil(a.x1) - x0, std::ceil(a.y1) - y0);
             cairo_clip(cr);
+            cairo_set_matrix(cr, &m);
             cairo_push_group(cr);
         }
         if (f) {
@@ -327,47 +645,112 @@ struct Painter::Impl {
             if (fw > 0 && f->shape != Shape::None) {
                 path(cr, *f, fw, h);
                 cairo_set_source_rgba(cr, f->fill.r, f->fill.g, f->fill.b, f->fill.a * own_alpha);
+                cairo_fill(cr);
                 if (f->stroke_width > 0 && f->stroke.a > 0) {
-                    cairo_fill_preserve(cr);
                     cairo_set_source_rgba(cr, f->stroke.r, f->stroke.g, f->stroke.b, f->stroke.a * own_alpha);
-                    cairo_set_line_width(cr, f->stroke_width);
-                    cairo_stroke(cr);
-                } else {
-                    cairo_fill(cr);
+                    stroke_band(cr, *f, fw, h, f->stroke_width);
                 }
             }
             if (f->drawing) drawings.paint(cr, *f->drawing, w, h, own_alpha);
-            const Insets& pad = f->padding;
-            cairo_save(cr);
-            cairo_translate(cr, pad.left, pad.top);
-            text(cr, *f, item.def().text_field ? item.text() : f->label, w - pad.left - pad.right,
-                 h - pad.top - pad.bottom, own_alpha);
-            cairo_restore(cr);
+            text(cr, item, *f, own_alpha);
         }
-        for (const auto& c : item.children()) draw(cr, *c, false);
+        for (const auto& c : item.children()) {
+            // What lies wholly outside the area being redrawn is left alone.
+            if (cull) {
+                const PaintTrace& t = c->paint_trace();
+                if (t.valid && !trace_area(t).meets(*cull)) continue;
+            }
+            draw(cr, *c, false, cull);
+        }
         if (group) {
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha);
         }
         cairo_restore(cr);
     }
+
+    // Draws into the given box of `out` (or all of it), which it first clears.
+    void draw_into(const Item& root, Bitmap& out, const PixelBox* box) {
+        if (!box) std::fill(out.pixels.begin(), out.pixels.end(), 0u);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
+                                                                 CAIRO_FORMAT_ARGB32, out.width, out.height,
+                                                                 out.width * 4);
+        cairo_t* cr = cairo_create(s);
+        if (box) {
+            cairo_rectangle(cr, box->x, box->y, box->w, box->h);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+        const cairo_matrix_t m = base();
+        cairo_set_matrix(cr, &m);
+        draw(cr, root, true, box);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        cairo_surface_destroy(s);
+    }
 };
 
 Painter::Painter(const LookBook& looks) : m_impl(std::make_unique<Impl>(looks)) {}
 Painter::~Painter() = default;
 
-void Painter::paint(const Item& root, Bitmap& out) {
+void Painter::paint(const Item& root, Bitmap& out, double scale) {
     if (out.width <= 0 || out.height <= 0) return;
-    std::fill(out.pixels.begin(), out.pixels.end(), 0u);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
-                                                             CAIRO_FORMAT_ARGB32, out.width, out.height,
-                                                             out.width * 4);
-    cairo_t* cr = cairo_create(s);
-    m_impl->draw(cr, root, true);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    cairo_surface_destroy(s);
+    m_impl->scale = scale;
+    m_impl->draw_into(root, out, nullptr);
 }
+
+std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) {
+    Impl& p = *m_impl;
+    const Stage::Changes changes = stage.take_changes();
+    if (out.width <= 0 || out.height <= 0) return {};
+    const Item* root = stage.root();
+    const PixelBox whole{0, 0, out.width, out.height};
+    const bool everything = changes.everything || !p.primed || out.width != p.last_width ||
+                            out.height != p.last_height || scale != p.last_scale || root != p.last_root;
+    p.primed = true;
+    p.last_width = out.width;
+    p.last_height = out.height;
+    p.last_scale = scale;
+    p.last_root = root;
+    p.scale = scale;
+    if (!root) {
+        if (!everything) return {};
+        std::fill(out.pixels.begin(), out.pixels.end(), 0u);
+        return {whole};
+    }
+    if (everything) {
+        p.subtree_area(*root, p.base(), true);
+        p.draw_into(*root, out, nullptr);
+        return {whole};
+    }
+    std::vector<Area> damage;
+    for (const auto& [weak, change] : changes.items) {
+        const ItemPtr item = weak.lock();
+        if (!item || !item->on_display()) continue; // its parent's change of frame covers it
+        p.changed(*item, change, *root, damage);
+    }
+    std::vector<PixelBox> boxes;
+    for (const Area& a : damage)
+        if (const PixelBox b = to_box(a, out.width, out.height); !b.empty()) boxes.push_back(b);
+    merge_boxes(boxes);
+    bool settled = false;
+    for (int round = 0; round < 8 && !settled; ++round) {
+        settled = !p.grow_for_whole_items(*root, boxes, out.width, out.height);
+        if (!settled) merge_boxes(boxes);
+    }
+    long long area = 0;
+    for (const PixelBox& b : boxes) area += box_area(b);
+    if (!settled || area * 10 > box_area(whole) * 6) {
+        p.draw_into(*root, out, nullptr);
+        return {whole};
+    }
+    for (const PixelBox& b : boxes) p.draw_into(*root, out, &b);
+    return boxes;
+}
+
+TextCacheStats Painter::text_cache() const { return m_impl->cache.stats(); }
 
 Painter::TextFit Painter::measure(const Face& f, std::string_view text, double w, double h) const {
     TextFit fit;

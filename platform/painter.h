@@ -1,8 +1,13 @@
 #pragma once
 // Draws the display tree into a bitmap with cairo and pango: only shown items,
 // each in its current look (frame, opacity, scale), in the root's own
-// coordinates at scale 1, clipped to the bitmap; pixels nothing covers stay
-// transparent. Arabic text is shaped and laid out right to left.
+// coordinates, clipped to the bitmap; pixels nothing covers stay transparent.
+// Arabic text is shaped and laid out right to left.
+//
+// `scale` is bitmap pixels per scene unit: a window larger than the scene gets
+// the scene drawn at its own resolution (text rasterised at that size), not a
+// scene-sized picture stretched afterwards.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +18,20 @@
 
 namespace plat {
 
+class Stage;
+
+// A rectangle of bitmap pixels.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+struct TextCacheStats {
+    std::size_t bytes = 0;   // held by the shaped-text pictures
+    std::size_t entries = 0;
+    std::size_t renders = 0; // texts shaped and drawn into a picture so far
+};
+
 class Painter {
 public:
     explicit Painter(const LookBook& looks);
@@ -21,7 +40,16 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Clears `out` to 0 and draws `root` into it. `out` keeps its size.
-    void paint(const Item& root, Bitmap& out);
+    void paint(const Item& root, Bitmap& out, double scale = 1);
+
+    // Brings `out` up to date with the stage's tree, redrawing only the pixels
+    // that the changes the stage collected since the last call touched, and
+    // returns those areas (none when no pixel moved). The first call, and any
+    // with another bitmap size, scale or root, draws everything. One painter
+    // repaints a given stage; the result equals what `paint` draws.
+    std::vector<PixelBox> repaint(Stage& stage, Bitmap& out, double scale = 1);
+
+    TextCacheStats text_cache() const;
 
     // How `text` lays out in face `f` in an item box of w by h, exactly as
     // paint() lays it out there (wrapped to the box less the face's padding).

@@ -4,6 +4,10 @@
 
 namespace plat {
 
+namespace {
+constexpr std::size_t kMaxChangedItems = 4096;
+}
+
 Stage::Stage(EventLoop& loop, System& system) : m_loop(loop), m_system(system) {
     m_loop.set_event_wrapper([this](const EventLoop::Callback& cb) { run_event(cb); });
     m_loop.set_frame_handler([this] { display_frame(); });
@@ -24,6 +28,33 @@ void Stage::set_root(ItemPtr root) {
     m_root = std::move(root);
     touch();
     if (m_depth == 0) finish_event();
+}
+
+void Stage::mark_changed(Item& item, unsigned change) {
+    ++m_revision;
+    if (m_changed_everything) return;
+    // Nobody has taken the changes for long (no window draws this stage): one
+    // full redraw is cheaper than an ever longer list.
+    if (m_changed.size() >= kMaxChangedItems) {
+        touch();
+        return;
+    }
+    if (item.m_pending_changes == 0) m_changed.push_back(item.weak_from_this());
+    item.m_pending_changes |= change;
+}
+
+Stage::Changes Stage::take_changes() {
+    Changes out;
+    out.everything = m_changed_everything;
+    m_changed_everything = false;
+    out.items.reserve(m_changed.size());
+    for (auto& w : m_changed)
+        if (ItemPtr i = w.lock()) {
+            if (!out.everything) out.items.emplace_back(w, i->m_pending_changes);
+            i->m_pending_changes = 0;
+        }
+    m_changed.clear();
+    return out;
 }
 
 void Stage::run_event(const std::function<void()>& fn) {

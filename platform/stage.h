@@ -77,7 +77,19 @@ public:
 
     // Bumped by every change of something drawn, so a window redraws only when needed.
     std::uint64_t revision() const { return m_revision; }
-    void touch() { ++m_revision; }
+    // Something drawn changed in a way no single item tells: all of it is redrawn.
+    void touch() {
+        ++m_revision;
+        m_changed_everything = true;
+    }
+    // The items changed since the painter last took them, each once, with what
+    // changed; an item made or discarded is told by its parent's change of frame.
+    void mark_changed(Item& item, unsigned change);
+    struct Changes {
+        std::vector<std::pair<std::weak_ptr<Item>, unsigned>> items;
+        bool everything = false;
+    };
+    Changes take_changes();
 
     void defer_discard(ItemPtr item) { m_graveyard.push_back(std::move(item)); }
 
@@ -111,6 +123,8 @@ private:
     std::weak_ptr<Item> m_focus;
     bool m_last_tap_handled = false;
     std::uint64_t m_revision = 0;
+    std::vector<std::weak_ptr<Item>> m_changed;
+    bool m_changed_everything = true;
 };
 
 } // namespace plat
