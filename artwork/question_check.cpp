@@ -282,7 +282,12 @@ std::vector<std::string> check_exam(const Exam& exam, const ExamFacts& facts) {
         const bool qr = value->remainder.has_value();
         for (int k = 1; k <= kOptions; ++k) {
             const std::string& text = q.options[static_cast<std::size_t>(k - 1)];
-            const std::optional<OptionValue> o = option_value(text, qr);
+            std::optional<OptionValue> o = option_value(text, qr);
+            // An option written as arithmetic ("64 + 36") stands for its value.
+            if (!qr && (!o || !o->unit.empty())) {
+                std::string ignored;
+                if (auto v = evaluate(text, ignored); v && !v->remainder) o = OptionValue{*v, {}};
+            }
             const bool equal = o && o->value == *value && (qr || o->unit == q.unit);
             const int line = q.option_lines[static_cast<std::size_t>(k - 1)];
             if (k == key && !equal)

@@ -55,7 +55,9 @@ struct ExamFacts {
 };
 
 // Every fault of one parsed exam against its facts, each naming the exam, the
-// question and the line; empty when the exam is sound.
+// question and the line; empty when the exam is sound. An option is compared
+// with a check by its leading number and unit, or, where its whole text is
+// arithmetic ("64 + 36"), by that arithmetic's value.
 std::vector<std::string> check_exam(const Exam& exam, const ExamFacts& facts);
 
 } // namespace artwork::questions

@@ -15,7 +15,7 @@ inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
 inline constexpr plat::Rect kTitle{100, 8, 600, 170}; // three lines
 inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
 inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
-inline constexpr plat::Rect kHelpIconClip{704, 88, 80, 30};
+inline constexpr plat::Rect kHelpIconClip{702, 86, 84, 40};
 // The hide button sits inside the popup, under its text.
 inline constexpr plat::Rect kHelpPopup{130, 110, 540, 330};
 inline constexpr plat::Rect kHelpHide{300, 364, 200, 56};

@@ -188,6 +188,8 @@ TEST(QuestionFiles, BrokenCopiesAreRefusedWithExamQuestionAndLine) {
         {"a check the keyed option misses", [](auto& l, auto&) { l[kQ3Check - 1] = "check: 3 + 2"; },
          "exam 9, question 3, line " + line(kQ3 + 2) + ": option 2 \"5\" also equals the check's value 5\n" +
              "exam 9, question 3, line " + line(kQ3 + 1) + ": the check gives 5, but the keyed option 1 reads \"4\""},
+        {"an option whose arithmetic equals the check", [](auto& l, auto&) { l[kQ3Option2 - 1] = "- 2 + 2"; },
+         "exam 9, question 3, line " + line(kQ3Option2) + ": option 2 \"2 + 2\" also equals the check's value 4"},
         {"a question out of order", [](auto& l, auto&) { l[kQ3 - 1] = "q 4: كم؟"; },
          "exam 9, question 3, line " + line(kQ3) + ": question 4 where question 3 comes next"},
         {"help where the exam gives none", [](auto&, auto& f) { f.help[2] = false; },
@@ -256,13 +258,16 @@ TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
     EXPECT_EQ(faults, "");
 }
 
-TEST_F(TextBoxes, TitlesAndMenuLabelsFitTheirBoxes) {
+TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
     std::string faults;
     for (int exam = 1; exam <= 10; ++exam) {
         faults += fits(face(artwork::exam::kTitleLook), artwork::exam::exam_title(exam), artwork::exam::kTitle);
         const std::string look = "home/btn" + std::to_string(exam);
         faults += fits(face(look.c_str()), face(look.c_str()).label, artwork::layout::exam_button(exam));
     }
+    namespace layout = artwork::question;
+    for (const char* look : {layout::kHelpIconClipLook, layout::kHelpHideLook})
+        faults += fits(face(look), face(look).label, look == layout::kHelpHideLook ? layout::kHelpHide : layout::kHelpIconClip);
     EXPECT_EQ(faults, "");
     // The topic is named on both.
     EXPECT_NE(artwork::exam::exam_title(3).find(q::exam_content(3)->topic), std::string::npos);
