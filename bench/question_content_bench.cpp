@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "artwork/question_content.h"
+#include "artwork/question_layout.h"
 
 namespace {
 
@@ -18,5 +19,20 @@ void BM_ParseAllQuestionFiles(benchmark::State& state) {
     state.counters["questions"] = questions;
 }
 BENCHMARK(BM_ParseAllQuestionFiles)->Unit(benchmark::kMicrosecond);
+
+// The texts every page of every exam is built with, made ready for the painter.
+void BM_PageTextsOfAllExams(benchmark::State& state) {
+    namespace layout = artwork::question;
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (int exam = 1; exam <= 10; ++exam)
+            for (int q = 1; q <= 25; ++q) {
+                bytes += layout::question_text(exam, q).size() + layout::help_text(exam, q).size();
+                for (int k = 1; k <= 4; ++k) bytes += layout::option_text(exam, q, k).size();
+            }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PageTextsOfAllExams)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -274,6 +274,34 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
     EXPECT_NE(face("home/btn3").label.find(q::exam_content(3)->topic), std::string::npos);
 }
 
+// The boxes that carry a page's texts and buttons overlap nowhere, so a text
+// that fits its box overlaps nothing; the help popup covers the page on purpose,
+// but its text keeps clear of its hide button.
+TEST_F(TextBoxes, PageBoxesDoNotOverlap) {
+    namespace layout = artwork::question;
+    namespace screen = artwork::exam;
+    auto overlap = [](plat::Rect a, plat::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const std::vector<std::pair<const char*, plat::Rect>> page = {
+        {"question", layout::kTitle},       {"option 1", layout::option_box(1)}, {"option 2", layout::option_box(2)},
+        {"option 3", layout::option_box(3)}, {"option 4", layout::option_box(4)}, {"result", layout::kResultMark},
+        {"help icon", layout::kHelpIcon},   {"help label", layout::kHelpIconClip}, {"next", layout::kNext},
+        {"close", layout::kClose},          {"previous", layout::kPrev}};
+    for (std::size_t i = 0; i < page.size(); ++i)
+        for (std::size_t j = i + 1; j < page.size(); ++j)
+            EXPECT_FALSE(overlap(page[i].second, page[j].second)) << page[i].first << " and " << page[j].first;
+    const plat::Face& popup = face(layout::kHelpPopupLook);
+    const plat::Rect text{layout::kHelpPopup.x + popup.padding.left, layout::kHelpPopup.y + popup.padding.top,
+                          layout::kHelpPopup.w - popup.padding.left - popup.padding.right,
+                          layout::kHelpPopup.h - popup.padding.top - popup.padding.bottom};
+    EXPECT_FALSE(overlap(text, layout::kHelpHide));
+    // The exam's title beside the names, the music button, the grid and the clip.
+    for (plat::Rect other : {screen::kStudentCaptionBox, screen::kTeacherCaptionBox, screen::kAnchor, screen::grid_cell(5),
+                             layout::kClipBox})
+        EXPECT_FALSE(overlap(screen::kTitle, other));
+}
+
 TEST_F(TextBoxes, AnOverlongTextIsReportedAsNotFitting) {
     std::string text;
     for (int i = 0; i < 12; ++i) text += "كم يساوي 37 + 48 ؟ ";
