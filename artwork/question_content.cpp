@@ -216,8 +216,9 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 std::size_t expression_char(std::string_view s, std::size_t i) {
     static constexpr std::string_view kWide[] = {"×", "÷", "−", "□"};
     const char c = s[i];
+    // ':' joins the terms of a ratio (2 : 3), which reads left to right as well.
     if (digit(c) || c == ' ' || c == '.' || c == '/' || c == '+' || c == '-' || c == '*' || c == '=' || c == '(' ||
-        c == ')' || c == '%')
+        c == ')' || c == '%' || c == ':')
         return 1;
     for (std::string_view w : kWide)
         if (s.substr(i, w.size()) == w) return w.size();

@@ -324,10 +324,12 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
         {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2 1/3"},
         {"كم يساوي (8 + 4) ÷ (5 − 2) ؟", "(8 + 4) ÷ (5 − 2)"},
         {"ما العدد الناقص في 25 + □ = 60 ؟", "25 + □ = 60"},
+        {"ما نسبة 12 : 18 في أبسط صورة؟", "12 : 18"},
     };
     auto in_order = [&](const std::string& text, const std::string& run) {
         const plat::Painter::TextFit fit = painter->measure(f, text, 600, 136);
         const std::size_t at = text.find(run);
+        if (at == std::string::npos) return false; // the run was split apart
         double last = -1e9;
         for (std::size_t i = at; i < at + run.size(); ++i) {
             if (fit.char_x[i] < 0 || run[i - at] == ' ') continue;
@@ -357,6 +359,7 @@ TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
         {"قطع (5 قطع)", "قطع (\u20665\u2069 قطع)"},
         {"3 × (4 + 2) = □", "\u20663 × (4 + 2) = □\u2069"},
         {"55 درهماً", "\u206655\u2069 درهماً"},
+        {"أكمل: 2 : 5 = 6 : □", "أكمل: \u20662 : 5 = 6 : □\u2069"},
         {"بلا أرقام", "بلا أرقام"},
     };
     for (const Case& c : cases) EXPECT_EQ(q::isolate_expressions(c.in), c.out) << c.in;
