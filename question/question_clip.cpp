@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "artwork/question_figure.h"
 #include "artwork/question_layout.h"
 #include "shell/app_root.h"
 
@@ -191,9 +192,15 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
                                            layout::question_text(row.exam, page));
         title.hit = false;
         def->children.push_back(title);
+        if (layout::question_figure(row.exam, page)) {
+            plat::ItemDef figure = on_page(page, "", layout::figure_look(row.exam, page), layout::figure_box());
+            figure.hit = false;
+            def->children.push_back(figure);
+        }
         for (int k = 1; k <= 4; ++k) {
             plat::ItemDef o = text_on_page(page, n.options[static_cast<std::size_t>(k - 1)], layout::kOptionLook,
-                                           layout::option_box(k), layout::option_text(row.exam, page, k));
+                                           layout::page_option_box(row.exam, page, k),
+                                           layout::option_text(row.exam, page, k));
             o.frames = 3;
             def->children.push_back(o);
         }

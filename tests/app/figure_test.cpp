@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "artwork/figures.h"
-#include "artwork/palette.h"
+#include "artwork/question_content.h"
+#include "artwork/question_figure.h"
+#include "exams/exam_row.h"
+#include "harness/app_harness.h"
+#include "shell/shared_dialogs.h"
 #include "tests/platform/mini_stage.h"
 
 namespace {
@@ -91,4 +95,79 @@ TEST(Figures, AngleOpensTheWayItsMeasureSays) {
     EXPECT_EQ(inked(acute, 0, 0, 60, 120), 0);
     EXPECT_GT(inked(acute, 180, 0, 300, 150), 100);
     EXPECT_GT(inked(obtuse, 0, 0, 60, 150), 100);
+}
+
+// Every figure a question file names is one the artwork draws.
+TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
+    int figures = 0;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const artwork::questions::Exam* content = artwork::questions::exam_content(exam);
+        if (!content) continue;
+        for (const artwork::questions::Question& item : content->questions) {
+            if (!item.figure) continue;
+            ++figures;
+            std::string spec = item.figure->kind;
+            for (const std::string& a : item.figure->args) spec += " " + a;
+            EXPECT_TRUE(artwork::question::question_figure(exam, item.number))
+                << artwork::questions::where(exam, item.number, item.line) << "cannot draw the figure \"" << spec << "\"";
+        }
+    }
+    EXPECT_GT(figures, 0);
+}
+
+// A question with a figure shows it left of its options, which make room for
+// it, while answering and in review; a question without one keeps that space
+// for its options.
+TEST(QuestionFigures, APageDrawsItsFigureBesideTheOptions) {
+    namespace layout = artwork::question;
+    constexpr int kExam = 9;
+    const app::ExamRow& row = app::exam_row(kExam);
+    const app::ExamNames& names = app::exam_names(kExam);
+    testing_support::AppHarness h;
+    h.launch();
+    h.tap("login_mc");
+    h.type("msgLogin/txt_name", "سارة");
+    h.type("msgLogin/txt_tech", "عمر");
+    h.tap("msgLogin/btnLogin");
+    h.tap("btn_next");
+    ASSERT_TRUE(h.tap("btn9").handled);
+
+    const plat::Rect fig = layout::figure_box();
+    const int x0 = static_cast<int>(layout::kClipBox.x + fig.x), y0 = static_cast<int>(layout::kClipBox.y + fig.y);
+    const int x1 = x0 + static_cast<int>(fig.w), y1 = y0 + static_cast<int>(fig.h);
+    // Pixels of the figures' outline colour in the figure's place.
+    auto outline = [&](const plat::Bitmap& b) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto p = b.at(x, y);
+                n += plat::Bitmap::blue(p) > 150 && plat::Bitmap::red(p) < 70 && plat::Bitmap::green(p) > 80 &&
+                     plat::Bitmap::green(p) < 140;
+            }
+        return n;
+    };
+    auto open = [&](int q) {
+        ASSERT_TRUE(h.tap(names.questions[static_cast<std::size_t>(q - 1)].grid_button).handled);
+        h.advance_ms(150);
+    };
+    auto option_left = [&](int q, int k) {
+        const std::string path = std::string(row.clip_instance) + "/" +
+                                 names.questions[static_cast<std::size_t>(q - 1)].options[static_cast<std::size_t>(k - 1)];
+        return h.item(path)->x();
+    };
+    ASSERT_TRUE(layout::question_figure(kExam, 1));  // rect 6 4
+    ASSERT_FALSE(layout::question_figure(kExam, 4)); // text only
+
+    open(1);
+    EXPECT_GT(outline(h.draw()), 400);
+    for (int k = 1; k <= 4; ++k) EXPECT_GE(option_left(1, k), fig.x + fig.w) << "option " << k;
+    open(4);
+    EXPECT_EQ(outline(h.draw()), 0);
+    EXPECT_LT(option_left(4, 1), fig.x + fig.w);
+
+    ASSERT_TRUE(h.tap(row.submit_button).handled);
+    ASSERT_TRUE(h.tap(std::string(app::kSubmitDialog) + "/" + app::kSubmitYes).handled);
+    h.advance_ms(500);
+    open(1);
+    EXPECT_GT(outline(h.draw()), 400);
 }

@@ -15,6 +15,7 @@
 #include "artwork/home_layout.h"
 #include "artwork/question_check.h"
 #include "artwork/question_content.h"
+#include "artwork/question_figure.h"
 #include "artwork/question_layout.h"
 #include "platform/painter.h"
 #include "exams/exam_row.h"
@@ -246,7 +247,7 @@ TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
             for (int k = 1; k <= 4; ++k)
                 for (int look = 1; look <= 3; ++look)
                     if (auto f = fits(face(layout::kOptionLook, look), layout::option_text(exam, n, k),
-                                      layout::option_box(k));
+                                      layout::page_option_box(exam, n, k));
                         !f.empty())
                         faults += where + "option " + std::to_string(k) + " look " + std::to_string(look) + " " + f;
             if (!e->questions[static_cast<std::size_t>(n - 1)].help.empty())

@@ -1,0 +1,40 @@
+#pragma once
+// A question's figure on its page: left of the options (the text reads from
+// the right), over the height of the four, the options narrowed to make room.
+#include <memory>
+#include <string>
+
+#include "artwork/question_layout.h"
+#include "platform/drawing.h"
+
+namespace artwork::question {
+
+inline constexpr double kFigureLeft = 24;
+inline constexpr double kFigureWidth = 282;
+inline constexpr double kFigureGap = 16;
+
+inline plat::Rect figure_box() {
+    const plat::Rect first = option_box(1), last = option_box(4);
+    return {kFigureLeft, first.y, kFigureWidth, last.y + last.h - first.y};
+}
+
+// The drawing of question q's figure in an exam, built once; null where the
+// question has none, or names a figure the artwork cannot draw (which the
+// tests refuse).
+std::shared_ptr<const plat::Drawing> question_figure(int exam, int q);
+
+// Where option k stands on the page of question q: beside the figure where
+// the question has one.
+inline plat::Rect page_option_box(int exam, int q, int k) {
+    const plat::Rect b = option_box(k);
+    if (!question_figure(exam, q)) return b;
+    const double x = kFigureLeft + kFigureWidth + kFigureGap;
+    return {x, b.y, kClipBox.w - kFigureLeft - x, b.h};
+}
+
+// The look that draws question q's figure.
+inline std::string figure_look(int exam, int q) {
+    return "question.figure." + std::to_string(exam) + "." + std::to_string(q);
+}
+
+} // namespace artwork::question
