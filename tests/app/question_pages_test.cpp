@@ -1,6 +1,7 @@
-// Exams 1 to 5 taken through the app show their question files on every page:
-// the question, the four options and the help while answering, and after
-// submission the keyed option (the file's right one) with the result mark.
+// Every exam taken through the app shows its question file on every page: the
+// question and the four options while answering, with the help where the exam
+// opens it then, and after submission the keyed option (the file's right one)
+// with the result mark, and the help where the exam opens it only in review.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +32,9 @@ protected:
         h->type("msgLogin/txt_name", "سارة");
         h->type("msgLogin/txt_tech", "عمر");
         ASSERT_TRUE(h->tap("msgLogin/btnLogin").handled);
+        if (exam > 5) {
+            ASSERT_TRUE(h->tap("btn_next").handled); // the menu's second page
+        }
         ASSERT_TRUE(h->tap("btn" + std::to_string(exam)).handled);
     }
 
@@ -63,7 +67,9 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         }
         const auto& help = names.questions[static_cast<std::size_t>(q - 1)].help;
         ASSERT_EQ(help.has_value(), !want.help.empty());
-        if (help) {
+        if (help && row.help_mode == app::HelpShown::ReviewOnly) {
+            EXPECT_FALSE(h->visible(in_clip(help->icon)));
+        } else if (help) {
             EXPECT_FALSE(h->visible(in_clip(help->popup)));
             ASSERT_TRUE(h->tap(in_clip(help->icon)).handled);
             EXPECT_TRUE(h->visible(in_clip(help->popup)));
@@ -95,11 +101,20 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         const std::string mark = in_clip(names.questions[static_cast<std::size_t>(q - 1)].page_result);
         EXPECT_TRUE(h->visible(mark));
         EXPECT_EQ(h->frame(mark), q % 2 ? 1 : 2);
+        // Review opens the help of the exams that keep it until then: all of it.
+        const auto& help = names.questions[static_cast<std::size_t>(q - 1)].help;
+        if (help && row.help_mode == app::HelpShown::ReviewOnly) {
+            ASSERT_TRUE(h->tap(in_clip(help->icon)).handled);
+            EXPECT_TRUE(h->visible(in_clip(help->popup)));
+            EXPECT_EQ(h->text(in_clip(help->popup)), artwork::question::help_text(exam, q));
+            ASSERT_TRUE(h->tap(in_clip(help->hide)).handled);
+            EXPECT_FALSE(h->visible(in_clip(help->popup)));
+        }
     }
     EXPECT_EQ(h->number(row.submitted), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ExamsOneToFive, QuestionPages, ::testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(AllExams, QuestionPages, ::testing::Range(1, 11),
                          [](const auto& info) { return "exam" + std::to_string(info.param); });
 
 // The drawn page carries the question: two questions' pages differ where the
