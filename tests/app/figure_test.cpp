@@ -115,6 +115,30 @@ TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
     EXPECT_GT(figures, 0);
 }
 
+// Each figure of the files, drawn alone in the figure's place, inks inside
+// that place only: its labels do not spill onto the options beside it.
+TEST(QuestionFigures, EveryFigureStaysInsideItsBox) {
+    const plat::Rect box = artwork::question::figure_box();
+    constexpr int kMargin = 40;
+    for (int exam = 1; exam <= 10; ++exam)
+        for (int q = 1; q <= 25; ++q) {
+            const auto drawing = artwork::question::question_figure(exam, q);
+            if (!drawing) continue;
+            MiniStage s;
+            plat::Face face;
+            face.shape = plat::Shape::None;
+            face.drawing = drawing;
+            s.rt.looks.add("figure", plat::Look{{face}});
+            s.root_def->children.push_back(item("figure", {kMargin, kMargin, box.w, box.h}, "figure"));
+            s.build();
+            const plat::Bitmap b = s.draw();
+            const int w = static_cast<int>(box.w) + 2 * kMargin, h = static_cast<int>(box.h) + 2 * kMargin;
+            EXPECT_GT(inked(b, kMargin, kMargin, w - kMargin, h - kMargin), 500) << "exam " << exam << " question " << q;
+            EXPECT_EQ(inked(b, 0, 0, w, h) - inked(b, kMargin, kMargin, w - kMargin, h - kMargin), 0)
+                << "exam " << exam << " question " << q;
+        }
+}
+
 // A question with a figure shows it left of its options, which make room for
 // it, while answering and in review; a question without one keeps that space
 // for its options.

@@ -284,14 +284,23 @@ TEST_F(TextBoxes, PageBoxesDoNotOverlap) {
     auto overlap = [](plat::Rect a, plat::Rect b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
-    const std::vector<std::pair<const char*, plat::Rect>> page = {
+    std::vector<std::pair<const char*, plat::Rect>> page = {
         {"question", layout::kTitle},       {"option 1", layout::option_box(1)}, {"option 2", layout::option_box(2)},
         {"option 3", layout::option_box(3)}, {"option 4", layout::option_box(4)}, {"result", layout::kResultMark},
         {"help icon", layout::kHelpIcon},   {"help label", layout::kHelpIconClip}, {"next", layout::kNext},
         {"close", layout::kClose},          {"previous", layout::kPrev}};
-    for (std::size_t i = 0; i < page.size(); ++i)
-        for (std::size_t j = i + 1; j < page.size(); ++j)
-            EXPECT_FALSE(overlap(page[i].second, page[j].second)) << page[i].first << " and " << page[j].first;
+    auto check = [&](const char* which) {
+        for (std::size_t i = 0; i < page.size(); ++i)
+            for (std::size_t j = i + 1; j < page.size(); ++j)
+                EXPECT_FALSE(overlap(page[i].second, page[j].second))
+                    << which << ": " << page[i].first << " and " << page[j].first;
+    };
+    check("a page");
+    // A page with a figure (exam 9's first question draws a rectangle).
+    ASSERT_TRUE(layout::question_figure(9, 1));
+    for (int k = 1; k <= 4; ++k) page[static_cast<std::size_t>(k)].second = layout::page_option_box(9, 1, k);
+    page.emplace_back("figure", layout::figure_box());
+    check("a page with a figure");
     const plat::Face& popup = face(layout::kHelpPopupLook);
     const plat::Rect text{layout::kHelpPopup.x + popup.padding.left, layout::kHelpPopup.y + popup.padding.top,
                           layout::kHelpPopup.w - popup.padding.left - popup.padding.right,
