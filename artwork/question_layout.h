@@ -16,9 +16,10 @@ inline constexpr plat::Rect kTitle{100, 8, 600, 170}; // three lines
 inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
 inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
 inline constexpr plat::Rect kHelpIconClip{702, 86, 84, 40};
-// The hide button sits inside the popup, under its text.
-inline constexpr plat::Rect kHelpPopup{130, 110, 540, 330};
-inline constexpr plat::Rect kHelpHide{300, 364, 200, 56};
+// The popup opens over the options, leaving the question in sight; its hide
+// button sits inside it, under its text.
+inline constexpr plat::Rect kHelpPopup{130, 184, 540, 300};
+inline constexpr plat::Rect kHelpHide{300, 412, 200, 56};
 inline constexpr plat::Rect kNext{24, 564, 170, 56};
 inline constexpr plat::Rect kClose{315, 564, 170, 56};
 inline constexpr plat::Rect kPrev{606, 564, 170, 56};
