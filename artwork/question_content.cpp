@@ -41,7 +41,11 @@ std::string shown(std::string_view line) {
 
 class Reader {
 public:
-    Reader(int exam, std::string_view text) : m_text(text) { m_out.exam.exam = exam; }
+    Reader(int exam, std::string_view text) : m_text(text) {
+        m_out.exam.exam = exam;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (m_text.substr(0, 3) == "\xEF\xBB\xBF") m_text.remove_prefix(3);
+    }
 
     Parsed run() {
         std::size_t pos = 0;

@@ -167,6 +167,22 @@ std::string fixture_fault(std::vector<std::string> lines, const q::ExamFacts& fa
 
 TEST(QuestionFiles, TheFixtureIsSound) { EXPECT_EQ(fixture_fault(fixture_lines()), ""); }
 
+// A copy saved by another editor, with a byte-order mark and CR LF line ends,
+// reads the same.
+TEST(QuestionFiles, AByteOrderMarkAndWindowsLineEndsReadTheSame) {
+    std::string plain, windows = "\xEF\xBB\xBF";
+    for (const auto& l : fixture_lines()) {
+        plain += l + "\n";
+        windows += l + "\r\n";
+    }
+    const q::Parsed a = q::parse_exam(9, plain), b = q::parse_exam(9, windows);
+    ASSERT_TRUE(b.ok()) << b.error;
+    ASSERT_EQ(b.exam.questions.size(), 25u);
+    EXPECT_EQ(b.exam.topic, a.exam.topic);
+    EXPECT_EQ(b.exam.questions[2].options, a.exam.questions[2].options);
+    EXPECT_EQ(b.exam.questions[2].help, a.exam.questions[2].help);
+}
+
 TEST(QuestionFiles, BrokenCopiesAreRefusedWithExamQuestionAndLine) {
     auto line = [](int n) { return std::to_string(n); };
     struct Case {
