@@ -216,9 +216,9 @@ private:
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
 // Bytes that may stand inside an isolated run: ASCII digits and arithmetic,
-// or the start of × ÷ − □ (which the caller checks in full).
+// or the start of × ÷ − □ ° (which the caller checks in full).
 std::size_t expression_char(std::string_view s, std::size_t i) {
-    static constexpr std::string_view kWide[] = {"×", "÷", "−", "□"};
+    static constexpr std::string_view kWide[] = {"×", "÷", "−", "□", "°"};
     const char c = s[i];
     // ':' joins the terms of a ratio (2 : 3), which reads left to right as well.
     if (digit(c) || c == ' ' || c == '.' || c == '/' || c == '+' || c == '-' || c == '*' || c == '=' || c == '(' ||
@@ -247,8 +247,8 @@ std::string isolate_expressions(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         // A run starts with a digit, an opening bracket or a blank, and ends on
-        // its last digit, closing bracket, percent sign or blank at which its
-        // brackets balance; a bracket of the sentence stays outside.
+        // its last digit, closing bracket, percent or degree sign or blank at
+        // which its brackets balance; a bracket of the sentence stays outside.
         const bool blank = s.substr(i, 3) == "□";
         std::size_t end = i;
         if (digit(s[i]) || s[i] == '(' || blank) {
@@ -258,7 +258,9 @@ std::string isolate_expressions(std::string_view s) {
                 if (n == 0) break;
                 if (s[j] == '(') ++depth;
                 if (s[j] == ')' && --depth < 0) break;
-                if (depth == 0 && (digit(s[j]) || s[j] == ')' || s[j] == '%' || s.substr(j, n) == "□")) end = j + n;
+                if (depth == 0 && (digit(s[j]) || s[j] == ')' || s[j] == '%' || s.substr(j, n) == "□" ||
+                                   s.substr(j, n) == "°"))
+                    end = j + n;
                 j += n;
             }
         }

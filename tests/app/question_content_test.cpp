@@ -351,6 +351,7 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
         {"كم يساوي (8 + 4) ÷ (5 − 2) ؟", "(8 + 4) ÷ (5 − 2)"},
         {"ما العدد الناقص في 25 + □ = 60 ؟", "25 + □ = 60"},
         {"ما نسبة 12 : 18 في أبسط صورة؟", "12 : 18"},
+        {"في مثلث زاويتان قياساهما 50° و 60°.", "50°"},
     };
     auto in_order = [&](const std::string& text, const std::string& run) {
         const plat::Painter::TextFit fit = painter->measure(f, text, 600, 136);
@@ -386,6 +387,7 @@ TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
         {"3 × (4 + 2) = □", "\u20663 × (4 + 2) = □\u2069"},
         {"55 درهماً", "\u206655\u2069 درهماً"},
         {"أكمل: 2 : 5 = 6 : □", "أكمل: \u20662 : 5 = 6 : □\u2069"},
+        {"180 − 50 − 60 = 70°", "\u2066180 − 50 − 60 = 70°\u2069"},
         {"بلا أرقام", "بلا أرقام"},
     };
     for (const Case& c : cases) EXPECT_EQ(q::isolate_expressions(c.in), c.out) << c.in;
