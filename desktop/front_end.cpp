@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assembly/app_timeline.h"
 #include "desktop/folder_gallery.h"
@@ -158,7 +159,7 @@ public:
     DesktopApp(const Timing& timing, SDL_Window* window)
         : m_timing(timing), m_window(window),
           m_gallery(app_pictures_folder()), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
-          m_gestures(m_input), m_frame(kSceneWidth, kSceneHeight), m_view(1, 1, kSceneWidth, kSceneHeight) {
+          m_gestures(m_input), m_view(1, 1, kSceneWidth, kSceneHeight) {
         app::assemble_timeline(m_app);
         m_wake_event = SDL_RegisterEvents(1);
         m_gallery.set_on_finished([this](bool ok, const std::filesystem::path& file) {
@@ -223,35 +224,48 @@ private:
         m_dirty = true;
     }
 
-    // The frame goes straight from the painter's bitmap into the window's
-    // framebuffer: no GPU driver to start, and no second copy of the scene.
+    // The scene is painted at the window's own resolution (crisp text at any
+    // size) into a bitmap as large as the letterboxed viewport, and goes from
+    // there straight into the window's framebuffer: no GPU driver to start.
+    // Only the areas the painter redrew are copied and sent to the display.
     void present() {
         m_drawn_revision = m_rt.stage.revision();
-        m_dirty = false;
-        if (plat::Item* root = m_rt.stage.root())
-            m_painter.paint(*root, m_frame);
-        else
-            std::fill(m_frame.pixels.begin(), m_frame.pixels.end(), 0u);
         SDL_Surface* screen = SDL_GetWindowSurface(m_window);
         if (!screen) return;
+        const bool whole = m_dirty;
+        m_dirty = false;
+        const PixelRect v = ViewTransform(screen->w, screen->h, kSceneWidth, kSceneHeight).viewport();
+        if (v.w <= 0 || v.h <= 0) return;
+        if (m_frame.width != v.w || m_frame.height != v.h) {
+            if (m_scene) SDL_FreeSurface(m_scene);
+            m_scene = nullptr;
+            m_frame = plat::Bitmap(v.w, v.h);
+        }
+        const std::vector<plat::PixelBox> redrawn = m_painter.repaint(m_rt.stage, m_frame, v.w / static_cast<double>(kSceneWidth));
         if (!m_scene) {
             // The painter's premultiplied ARGB shown over black is the same
             // words read as XRGB. That is the usual framebuffer format, so the
             // blit is a copy; any other (a 16-bit display) is converted by it.
-            m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), kSceneWidth, kSceneHeight, 32, kSceneWidth * 4,
-                                                         SDL_PIXELFORMAT_RGB888);
+            m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), v.w, v.h, 32, v.w * 4, SDL_PIXELFORMAT_RGB888);
             if (!m_scene) return;
             SDL_SetSurfaceBlendMode(m_scene, SDL_BLENDMODE_NONE);
         }
-        const ViewTransform out(screen->w, screen->h, kSceneWidth, kSceneHeight);
-        const PixelRect v = out.viewport();
-        SDL_Rect dest{v.x, v.y, v.w, v.h};
-        if (v.w != screen->w || v.h != screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        if (v.w == kSceneWidth && v.h == kSceneHeight)
+        if (whole) {
+            if (v.w != screen->w || v.h != screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+            SDL_Rect dest{v.x, v.y, v.w, v.h};
             SDL_BlitSurface(m_scene, nullptr, screen, &dest);
-        else if (screen->format->format != m_scene->format->format || SDL_SoftStretchLinear(m_scene, nullptr, screen, &dest) != 0)
-            SDL_BlitScaled(m_scene, nullptr, screen, &dest);
-        SDL_UpdateWindowSurface(m_window);
+            SDL_UpdateWindowSurface(m_window);
+            return;
+        }
+        if (redrawn.empty()) return;
+        m_update_rects.clear();
+        for (const plat::PixelBox& b : redrawn) {
+            SDL_Rect from{b.x, b.y, b.w, b.h};
+            SDL_Rect to{v.x + b.x, v.y + b.y, b.w, b.h};
+            SDL_BlitSurface(m_scene, &from, screen, &to);
+            m_update_rects.push_back(SDL_Rect{v.x + b.x, v.y + b.y, b.w, b.h});
+        }
+        SDL_UpdateWindowSurfaceRects(m_window, m_update_rects.data(), static_cast<int>(m_update_rects.size()));
     }
 
     void update_text_input() {
@@ -380,6 +394,7 @@ private:
     PointerGestures m_gestures;
     AudioOut m_audio;
     plat::Bitmap m_frame;
+    std::vector<SDL_Rect> m_update_rects;
     ViewTransform m_view;
     Uint32 m_wake_event = 0;
     std::atomic<plat::Micros> m_last_release{0};
@@ -402,7 +417,6 @@ int run_app() {
     // Keeps the window's framebuffer in plain memory: asking for an accelerated
     // one starts a GL driver, which costs far more than it saves for one blit.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Status 2: the app could not open its window and did nothing.
     constexpr int kNoWindow = 2;

@@ -133,6 +133,44 @@ private:
     std::size_t m_renders = 0;
 };
 
+// Coverage pictures of small shapes, the least recently used dropped past a budget.
+constexpr double kShapePicturePixels = 160 * 160;
+constexpr std::size_t kShapeBytes = 1u << 20;
+
+class ShapeCache {
+public:
+    ~ShapeCache() {
+        for (auto& e : m_lru) cairo_surface_destroy(e.second);
+    }
+    cairo_surface_t* find(const std::string& key) {
+        auto it = m_index.find(key);
+        if (it == m_index.end()) return nullptr;
+        m_lru.splice(m_lru.begin(), m_lru, it->second);
+        return it->second->second;
+    }
+    void insert(const std::string& key, cairo_surface_t* picture) {
+        m_lru.emplace_front(key, picture);
+        m_index.emplace(m_lru.front().first, m_lru.begin());
+        m_bytes += bytes_of(picture);
+        while (m_lru.size() > 1 && m_bytes > kShapeBytes) {
+            auto& last = m_lru.back();
+            m_bytes -= bytes_of(last.second);
+            m_index.erase(last.first);
+            cairo_surface_destroy(last.second);
+            m_lru.pop_back();
+        }
+    }
+
+private:
+    static std::size_t bytes_of(cairo_surface_t* s) {
+        return static_cast<std::size_t>(cairo_image_surface_get_stride(s)) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(s));
+    }
+    std::list<std::pair<std::string, cairo_surface_t*>> m_lru;
+    std::unordered_map<std::string_view, std::list<std::pair<std::string, cairo_surface_t*>>::iterator> m_index;
+    std::size_t m_bytes = 0;
+};
+
 // An area of bitmap pixels; empty while x1 <= x0 or y1 <= y0.
 struct Area {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -273,6 +311,8 @@ struct Painter::Impl {
     PangoFontDescription* font = nullptr;
     TextCache cache;
     std::string key;  // reused between lookups
+    ShapeCache shapes;
+    std::string shape_key;
     DrawingPainter drawings;
     double scale = 1; // bitmap pixels per scene unit, for the current drawing
 
@@ -374,6 +414,55 @@ struct Painter::Impl {
                                                                          : PANGO_ALIGN_RIGHT);
         pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
         return layout;
+    }
+
+    // Fills a face's outline of w by h (or, with a `band` width, the band its
+    // stroke covers) in colour `c`, through the item's transform `m`. Small
+    // shapes at the drawing's own scale come from ready coverage pictures:
+    // building and scanning a rounded outline costs far more than blending a
+    // picture of it, and a screen has many alike (grid tiles, markers).
+    void shape(cairo_t* cr, const cairo_matrix_t& m, const Face& f, double w, double h, double band, const Color& c,
+               double alpha) {
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+        const double pad = band / 2 + 1;
+        const double pw = (w + 2 * pad) * scale, ph = (h + 2 * pad) * scale;
+        const bool at_rest = m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0;
+        if (!at_rest || (f.shape == Shape::Rect && band <= 0) || pw * ph > kShapePicturePixels || w <= 0 || h <= 0) {
+            if (band > 0) {
+                stroke_band(cr, f, w, h, band);
+            } else {
+                path(cr, f, w, h);
+                cairo_fill(cr);
+            }
+            return;
+        }
+        // The picture's pixel grid is the bitmap's; the outline keeps its
+        // place within a pixel to 1/64.
+        const double x = m.x0 - pad * scale, y = m.y0 - pad * scale;
+        const double ix = std::floor(x), iy = std::floor(y);
+        const double fx = std::round((x - ix) * 64) / 64, fy = std::round((y - iy) * 64) / 64;
+        const double key_bytes[] = {static_cast<double>(f.shape), w, h, corner(f, w, h), band, scale, fx, fy};
+        shape_key.assign(reinterpret_cast<const char*>(key_bytes), sizeof key_bytes);
+        cairo_surface_t* picture = shapes.find(shape_key);
+        if (!picture) {
+            picture = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(std::ceil(fx + pw)) + 1,
+                                                 static_cast<int>(std::ceil(fy + ph)) + 1);
+            cairo_t* pc = cairo_create(picture);
+            cairo_translate(pc, fx + pad * scale, fy + pad * scale);
+            cairo_scale(pc, scale, scale);
+            if (band > 0) {
+                stroke_band(pc, f, w, h, band);
+            } else {
+                path(pc, f, w, h);
+                cairo_fill(pc);
+            }
+            cairo_destroy(pc);
+            shapes.insert(shape_key, picture);
+        }
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_mask_surface(cr, picture, ix, iy);
+        cairo_restore(cr);
     }
 
     // The picture of a text, shaped and drawn at the current scale.
@@ -636,20 +725,13 @@ struct Painter::Impl {
         }
         if (f) {
             double fw = w;
-            if (f->progress >= 0) {
-                cairo_set_source_rgba(cr, f->track.r, f->track.g, f->track.b, f->track.a * own_alpha);
-                path(cr, *f, w, h);
-                cairo_fill(cr);
+            if (f->progress >= 0 && f->shape != Shape::None) {
+                shape(cr, m, *f, w, h, 0, f->track, own_alpha);
                 fw = w * std::clamp(f->progress, 0.0, 1.0);
             }
             if (fw > 0 && f->shape != Shape::None) {
-                path(cr, *f, fw, h);
-                cairo_set_source_rgba(cr, f->fill.r, f->fill.g, f->fill.b, f->fill.a * own_alpha);
-                cairo_fill(cr);
-                if (f->stroke_width > 0 && f->stroke.a > 0) {
-                    cairo_set_source_rgba(cr, f->stroke.r, f->stroke.g, f->stroke.b, f->stroke.a * own_alpha);
-                    stroke_band(cr, *f, fw, h, f->stroke_width);
-                }
+                shape(cr, m, *f, fw, h, 0, f->fill, own_alpha);
+                if (f->stroke_width > 0 && f->stroke.a > 0) shape(cr, m, *f, fw, h, f->stroke_width, f->stroke, own_alpha);
             }
             if (f->drawing) drawings.paint(cr, *f->drawing, w, h, own_alpha);
             text(cr, item, *f, own_alpha);
@@ -670,8 +752,25 @@ struct Painter::Impl {
     }
 
     // Draws into the given box of `out` (or all of it), which it first clears.
+    // Whether the first thing drawn is an opaque rectangle over the whole
+    // bitmap (a screen's backdrop): then clearing first would change nothing.
+    bool backdrop_covers(const Item& root, int width, int height) const {
+        if (!shows(root) || face_of(root) || root.children().empty()) return false;
+        const Item& first = *root.children().front();
+        const Face* f = face_of(first);
+        cairo_matrix_t m;
+        if (!f || !shows(first) || first.alpha() < 1 || f->shape != Shape::Rect || f->fill.a < 1 || f->progress >= 0 ||
+            !place(first, base(), m) || m.xy != 0 || m.yx != 0)
+            return false;
+        double x0 = 0, y0 = 0, x1 = first.width(), y1 = first.height();
+        cairo_matrix_transform_point(&m, &x0, &y0);
+        cairo_matrix_transform_point(&m, &x1, &y1);
+        return std::min(x0, x1) <= 0 && std::min(y0, y1) <= 0 && std::max(x0, x1) >= width && std::max(y0, y1) >= height;
+    }
+
     void draw_into(const Item& root, Bitmap& out, const PixelBox* box) {
-        if (!box) std::fill(out.pixels.begin(), out.pixels.end(), 0u);
+        const bool covered = backdrop_covers(root, out.width, out.height);
+        if (!box && !covered) std::fill(out.pixels.begin(), out.pixels.end(), 0u);
         cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
                                                                  CAIRO_FORMAT_ARGB32, out.width, out.height,
                                                                  out.width * 4);
@@ -679,9 +778,11 @@ struct Painter::Impl {
         if (box) {
             cairo_rectangle(cr, box->x, box->y, box->w, box->h);
             cairo_clip(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            if (!covered) {
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                cairo_paint(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            }
         }
         const cairo_matrix_t m = base();
         cairo_set_matrix(cr, &m);

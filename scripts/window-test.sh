@@ -60,13 +60,15 @@ if [ "${2:-}" != "--inside" ]; then
   rm -f "$out"
   echo "window-test (no display): passed (status 2 after $ms ms)"
 
-  # Once on a screen of the scene's own size, once letterboxed: the second run
-  # checks that pointer positions are mapped back through the scaling.
+  # Once on a screen of the scene's own size, then larger and letterboxed (bars
+  # at the sides, then above and below): the window paints the scene at its
+  # own resolution, and pointer positions are mapped back through the scaling.
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$here" "$app" --inside 1920x1080 full
   xvfb-run -a -s "-screen 0 1600x1200x24" bash "$here" "$app" --inside 1600x1200 short
   # A 16-bit display: the window's framebuffer has another pixel format.
   xvfb-run -a -s "-screen 0 1280x768x16" bash "$here" "$app" --inside 1280x768 short 16-bit
-  echo "window-test: passed: no display; 1280x768 whole session; 1600x1200 sign-in; 1280x768 16-bit sign-in"
+  echo "window-test: passed: no display; 1280x768 and 1920x1080 whole sessions; 1600x1200 sign-in; 1280x768 16-bit sign-in"
   exit 0
 fi
 

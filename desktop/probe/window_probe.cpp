@@ -8,9 +8,9 @@
 //     swipe:+1|-1        swipe                frames:N         show N frames
 //     where:PATH         print "PATH X Y" (screen pixels) or "PATH none"
 //     check:FILE[:PATH]  compare FILE (raw RGB of the whole screen) with the
-//                        drawn scene where it stays unchanged over two seconds:
-//                        every pixel on an unscaled screen, flat patches on a
-//                        scaled one; PATH narrows it to that item's box
+//                        scene drawn at the screen's resolution, every pixel
+//                        that stays unchanged over two seconds; PATH narrows it
+//                        to that item's box
 //     mask:PATH          leave that item's box out of the checks that follow
 //                        (a clock that the real window shows at another time)
 //
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "desktop/view_transform.h"
+#include "platform/painter.h"
 #include "harness/app_harness.h"
 
 namespace {
@@ -90,16 +91,23 @@ int check(testing_support::AppHarness& h, const desktop::ViewTransform& view, in
     std::vector<Box> masks;
     for (const std::string& m : g_masked)
         if (Box b; item_box(h, m, b)) masks.push_back(b);
-    const plat::Bitmap first = h.draw();
-    h.advance_ms(2000);
-    const plat::Bitmap later = h.draw();
+    // The window paints the scene at its own resolution into the viewport.
     const desktop::PixelRect v = view.viewport();
     const double scale = v.w / plat::Stage::kWidth;
+    auto draw = [&] {
+        plat::Bitmap b(v.w, v.h);
+        plat::Painter(h.rt.looks).paint(h.app.root(), b, scale);
+        return b;
+    };
+    const plat::Bitmap first = draw();
+    h.advance_ms(2000);
+    const plat::Bitmap later = draw();
     int compared = 0, wrong = 0;
     auto compare = [&](int x, int y) {
+        const double scene_x = (x + 0.5) / scale, scene_y = (y + 0.5) / scale;
         for (const Box& m : masks)
-            if (m.contains(x, y)) return;
-        const int sx = v.x + static_cast<int>((x + 0.5) * scale), sy = v.y + static_cast<int>((y + 0.5) * scale);
+            if (m.contains(static_cast<int>(scene_x), static_cast<int>(scene_y))) return;
+        const int sx = v.x + x, sy = v.y + y;
         if (sx >= sw || sy >= sh) return;
         int want[3];
         rgb(first.at(x, y), want);
@@ -108,31 +116,17 @@ int check(testing_support::AppHarness& h, const desktop::ViewTransform& view, in
         bool same = true;
         for (int k = 0; k < 3; ++k) same = same && std::abs(want[k] - got[k]) <= 12;
         if (!same && ++wrong <= 8)
-            std::printf("  scene %d,%d (screen %d,%d): want %02x%02x%02x got %02x%02x%02x\n", x, y, sx, sy, want[0], want[1],
-                        want[2], got[0], got[1], got[2]);
+            std::printf("  scene %.0f,%.0f (screen %d,%d): want %02x%02x%02x got %02x%02x%02x\n", scene_x, scene_y, sx, sy, want[0],
+                        want[1], want[2], got[0], got[1], got[2]);
     };
-    const int left = std::max(0, static_cast<int>(x0)), top = std::max(0, static_cast<int>(y0));
-    const int right = std::min(first.width, static_cast<int>(x0 + w)), bottom = std::min(first.height, static_cast<int>(y0 + hgt));
-    if (v.w == first.width && v.h == first.height) {
-        // Unscaled, the window must show the painter's pixels themselves, text included.
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (first.at(x, y) == later.at(x, y)) compare(x, y);
-    } else {
-        // Scaled, only points in flat, steady patches: scaling blends neighbours.
-        for (int j = 0; j < 7; ++j)
-            for (int i = 0; i < 9; ++i) {
-                const int x = static_cast<int>(x0 + (i + 0.5) * w / 9), y = static_cast<int>(y0 + (j + 0.5) * hgt / 7);
-                if (x < left || y < top || x >= right || y >= bottom) continue;
-                bool steady = true;
-                for (int dy = -2; dy <= 2 && steady; ++dy)
-                    for (int dx = -2; dx <= 2 && steady; ++dx) {
-                        const int px = std::clamp(x + dx, 0, first.width - 1), py = std::clamp(y + dy, 0, first.height - 1);
-                        steady = first.at(px, py) == first.at(x, y) && later.at(px, py) == first.at(x, y);
-                    }
-                if (steady) compare(x, y);
-            }
-    }
+    const int left = std::max(0, static_cast<int>(std::floor(x0 * scale)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0 * scale)));
+    const int right = std::min(first.width, static_cast<int>(std::ceil((x0 + w) * scale)));
+    const int bottom = std::min(first.height, static_cast<int>(std::ceil((y0 + hgt) * scale)));
+    // The window must show the painter's pixels themselves, text included.
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (first.at(x, y) == later.at(x, y)) compare(x, y);
     std::printf("check %s%s%s: %d of %d points match\n", file.c_str(), path.empty() ? "" : " in ", path.c_str(),
                 compared - wrong, compared);
     return compared >= 4 && wrong <= compared / 1000 ? 0 : 1;

@@ -109,8 +109,9 @@ TEST(Repaint, EqualsAFullDrawingAfterEachKindOfChange) {
                 Bitmap full(w, h);
                 Painter(s.rt.looks).paint(*s.root, full, scale);
                 EXPECT_EQ(first_difference(shown, full), "") << "round " << round;
-                if (round == 0 && std::string(c.what) != "moved and moved back")
+                if (round == 0 && std::string(c.what) != "moved and moved back") {
                     EXPECT_LT(pixels_in(boxes), static_cast<long long>(w) * h / 2) << "redrew most of the screen";
+                }
             }
         }
     }
@@ -195,4 +196,39 @@ TEST(TextCache, ClockValuesNeitherGrowItNorPushOutTheScreensTexts) {
     s.at("home")->show();
     painter.paint(*s.root, b);
     EXPECT_EQ(painter.text_cache().renders, screens_rendered + 1800);
+}
+
+// On a screen larger than the scene, text is drawn at the screen's own
+// resolution: a glyph's stem is 1.40625 times as wide as at the scene's size
+// and its edges stay one pixel sharp, where a stretched picture would blur
+// each edge over two or more.
+TEST(ScaledDrawing, TextEdgesAreSharpAtTheScreensResolution) {
+    MiniStage s;
+    s.rt.looks.add("big", Look{{Face{.shape = Shape::None, .ink = {0, 0, 0, 1}, .font_size = 80}}});
+    s.root_def->children.push_back(text_item("stem", {100, 100, 200, 120}, "I", "big"));
+    s.build();
+    struct Stem {
+        int left = -1, right = -1; // first and last pixel with ink in the row
+        int soft = 0;              // pixels neither empty nor full across both edges
+    };
+    auto stem = [&](double scale) {
+        Bitmap b(static_cast<int>(1280 * scale), static_cast<int>(768 * scale));
+        Painter(s.rt.looks).paint(*s.root, b, scale);
+        const int y = static_cast<int>(160 * scale);
+        Stem out;
+        for (int x = 0; x < b.width; ++x) {
+            const int a = Bitmap::alpha(b.at(x, y));
+            if (a > 8 && out.left < 0) out.left = x;
+            if (a > 8) out.right = x;
+            if (a > 8 && a < 247) ++out.soft;
+        }
+        return out;
+    };
+    const Stem scene = stem(1), screen = stem(1.40625);
+    ASSERT_GE(scene.left, 0);
+    ASSERT_GE(screen.left, 0);
+    EXPECT_LE(screen.soft, 2);
+    EXPECT_NEAR(screen.right - screen.left + 1, (scene.right - scene.left + 1) * 1.40625, 1.5);
+    // Both land the text on whole pixels of their own grid.
+    EXPECT_NEAR((screen.left + screen.right) / 2.0, (scene.left + scene.right) / 2.0 * 1.40625, 2.5);
 }
