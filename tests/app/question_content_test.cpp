@@ -65,6 +65,35 @@ TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
     }
 }
 
+// Where help shows while answering it is a hint: no number in it is the
+// right option's value.
+TEST(QuestionFiles, HintsShownWhileAnsweringDoNotGiveTheAnswer) {
+    std::string faults;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const q::Exam* e = q::exam_content(exam);
+        if (!e || app::exam_row(exam).help_mode != app::HelpShown::Always) continue;
+        for (const q::Question& item : e->questions) {
+            const std::string& right = item.options[static_cast<std::size_t>(item.right - 1)];
+            std::string ignored;
+            const auto checked = q::evaluate(item.check, ignored);
+            const auto answer = q::option_value(right, checked && checked->remainder);
+            // An answer written as arithmetic ("6 × 4") is no single number.
+            if (!answer || answer->unit.find_first_of("+-*/()") != std::string::npos ||
+                answer->unit.find("×") != std::string::npos || answer->unit.find("÷") != std::string::npos)
+                continue;
+            for (const std::string& line : item.help)
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    const bool starts = line[i] >= '0' && line[i] <= '9' && (i == 0 || line[i - 1] < '0' || line[i - 1] > '9');
+                    if (!starts) continue;
+                    const auto n = q::option_value(std::string_view(line).substr(i), false);
+                    if (n && n->value == answer->value)
+                        faults += "exam " + std::to_string(exam) + " question " + std::to_string(item.number) + ": " + line + "\n";
+                }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
 struct EvalCase {
     const char* form;
     const char* value; // or the start of the error
