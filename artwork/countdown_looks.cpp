@@ -17,6 +17,8 @@ void add_countdown_looks(plat::LookBook& book) {
     text.ink = kInk;
     text.font_size = 30;
     text.bold = true;
+    // On one line, centred on its ink's own box: every reading stays inside.
+    text.single_line = true;
     book.add("countdown_text", plat::Look{{text}});
 
     plat::Face track;

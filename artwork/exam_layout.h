@@ -25,7 +25,7 @@ inline constexpr plat::Rect kScoreBar{130, 490, 600, 44};
 inline constexpr plat::Rect kMarkMask{850, 90, 424, 410};
 
 // Inside the report panel.
-inline constexpr plat::Rect kReportTitle{0, 16, 600, 48};
+inline constexpr plat::Rect kReportTitle{0, 12, 600, 60};
 inline constexpr plat::Rect kScoreCaption{310, 80, 260, 40};
 inline constexpr plat::Rect kScoreValue{310, 130, 260, 120};
 inline constexpr plat::Rect kStudentCaption{30, 80, 260, 40};
@@ -36,11 +36,17 @@ inline plat::Rect grid_cell(int n) {
     const int row = (n - 1) / 5, col = (n - 1) % 5;
     return {1190.0 - col * 82.0, 100.0 + row * 80.0, 76, 66};
 }
-// The result mark sits on the cell's top left corner.
+// The result mark sits on the cell's top right corner, clear of the top left
+// where a right-to-left screen keeps its close buttons, and clear of the number.
 inline plat::Rect result_mark_box(int n) {
     const plat::Rect c = grid_cell(n);
-    return {c.x - 8, c.y - 8, 32, 32};
+    return {c.x + c.w - 28, c.y - 10, 30, 30};
 }
+
+// The prompt shown in the question clip's place while no question is open.
+inline constexpr plat::Rect kPrompt{130, 300, 600, 120};
+// The warning three minutes before the end stands over the countdown.
+inline constexpr plat::Rect kWarning{850, 20, 300, 60};
 
 // The shared dialogs: centred panels with their buttons inside.
 inline constexpr plat::Rect kDialog{360, 234, 560, 300};
@@ -66,7 +72,11 @@ inline constexpr const char* kReportValueLook = "exam.report_value";
 inline constexpr const char* kScoreBarLook = "exam.score_bar"; // frames 1 to 100: that many hundredths filled
 inline constexpr const char* kMarkMaskLook = "exam.mark_mask";
 inline constexpr const char* kReportBannerLook = "exam.report_banner";
+inline constexpr const char* kPromptLook = "exam.prompt";
+inline constexpr const char* kWarningLook = "exam.warning"; // frames 2 to 11 show the warning
 inline constexpr const char* kDialogLook = "dialog.panel";
+// A confirmation: the screen behind it dims while it asks.
+inline constexpr const char* kConfirmLook = "dialog.confirm";
 inline constexpr const char* kDialogMessageLook = "dialog.message";
 inline constexpr const char* kDialogYesLook = "dialog.yes";
 inline constexpr const char* kDialogNoLook = "dialog.no";
@@ -81,6 +91,8 @@ inline constexpr int kScoreBarFrames = 100;
 // Wording.
 inline constexpr const char* kSubmitText = "هل تريد تسليم الاختبار؟ لن تتمكن من تغيير إجاباتك بعد التسليم.";
 inline constexpr const char* kLeaveText = "هل تريد العودة إلى الصفحة الرئيسية؟ ستفقد هذه المحاولة.";
+inline constexpr const char* kPromptText = "اختر رقم سؤال من الشبكة لتفتح صفحته";
+inline constexpr const char* kWarningText = "بقيت ثلاث دقائق";
 inline constexpr const char* kTimeUpText = "انتهى الوقت! اضغط الزر لتسليم الاختبار.";
 // The exam's number and, where its question file names one, its topic.
 std::string exam_title(int exam);

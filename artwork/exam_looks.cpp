@@ -6,9 +6,11 @@ namespace artwork {
 
 namespace {
 
+using plat::Badge;
 using plat::Face;
 using plat::Look;
 using plat::Shape;
+using plat::Side;
 using plat::TextAlign;
 namespace p = palette;
 
@@ -34,15 +36,34 @@ Face button_face(plat::Color fill, const char* label, plat::Color ink = p::kPrim
     return f;
 }
 
-Face mark_face(plat::Color fill, const char* label) {
+// The quieter answer beside a main one: outlined, not grey.
+Face secondary_face(const char* label) {
+    Face f = button_face(p::kPanel, label, p::kInk);
+    f.stroke = p::kMutedInk;
+    f.stroke_width = 2;
+    return f;
+}
+
+// A button that takes no taps: flat and grey, its words still readable.
+Face disabled_face(const char* label) {
+    Face f = button_face(p::kDisabled, label, p::kDisabledInk);
+    f.stroke = {0.70, 0.72, 0.76, 1};
+    f.stroke_width = 2;
+    return f;
+}
+
+// Right is a round tick, wrong a square cross: they differ in shape, not only in colour.
+Face mark_face(bool right) {
     Face f;
-    f.shape = Shape::Ellipse;
-    f.fill = fill;
+    f.shape = right ? Shape::Ellipse : Shape::RoundRect;
+    f.radius = 5;
+    f.fill = right ? p::kRight : p::kWrong;
     f.stroke = {1, 1, 1, 1};
     f.stroke_width = 2;
-    f.label = label;
+    f.label = right ? "✓" : "✗";
     f.ink = {1, 1, 1, 1};
     f.font_size = 20;
+    f.bold = true;
     return f;
 }
 
@@ -53,12 +74,22 @@ Face nothing() {
 }
 
 // A look that shows nothing on frame 1 and on the last frame, and `shown` in between.
-Look pulse(const Face& shown) {
+Look pulse(const Face& shown, int frames = exam::kFlashFrames) {
     Look l;
     l.faces.push_back(nothing());
-    for (int i = 2; i < exam::kFlashFrames; ++i) l.faces.push_back(shown);
+    for (int i = 2; i < frames; ++i) l.faces.push_back(shown);
     l.faces.push_back(nothing());
     return l;
+}
+
+Face dialog_face() {
+    Face dialog;
+    dialog.shape = Shape::RoundRect;
+    dialog.fill = p::kPanel;
+    dialog.stroke = p::kPrimary;
+    dialog.stroke_width = 3;
+    dialog.radius = 22;
+    return dialog;
 }
 
 } // namespace
@@ -69,21 +100,28 @@ void add_exam_looks(plat::LookBook& book) {
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
     book.add(exam::kTitleLook, Look{{text_face(22, p::kInk, true)}});
-    book.add(exam::kNameLook, Look{{text_face(p::kBody, p::kInk, true)}});
+    Face name = text_face(p::kBody, p::kInk, true, TextAlign::Start);
+    name.single_line = true;
+    book.add(exam::kNameLook, Look{{name}});
     book.add(exam::kNameCaptionLook, Look{{text_face(p::kBody, p::kMutedInk)}});
 
+    // An unanswered question's tile is deep blue; answered, it is dimmed to a
+    // pale one. Its number sits on a white plate, readable in both.
     Face tile;
     tile.shape = Shape::RoundRect;
-    tile.fill = {0.82, 0.89, 0.98, 1};
-    tile.stroke = p::kPrimary;
-    tile.stroke_width = 2;
+    tile.fill = p::kDeepPrimary;
     tile.radius = 12;
     book.add(exam::kGridMarkerLook, Look{{tile}});
-    book.add(exam::kGridButtonLook, Look{{text_face(30, p::kInk, true)}});
-    book.add(exam::kResultLook, Look{{mark_face(p::kRight, "✓"), mark_face(p::kWrong, "×")}});
+    Face number = text_face(26, p::kInk, true);
+    number.shape = Shape::RoundRect;
+    number.fill = p::kPanel;
+    number.inset = 12;
+    number.radius = 10;
+    book.add(exam::kGridButtonLook, Look{{number}});
+    book.add(exam::kResultLook, Look{{mark_face(true), mark_face(false)}});
 
-    book.add(exam::kSubmitLook, Look{{button_face(p::kPrimary, "تسليم الاختبار")}});
-    book.add(exam::kHomeLook, Look{{button_face(p::kMutedInk, "الرئيسية")}});
+    book.add(exam::kSubmitLook, Look{{button_face(p::kPrimary, "تسليم الاختبار")}, {disabled_face("تسليم الاختبار")}});
+    book.add(exam::kHomeLook, Look{{secondary_face("الرئيسية")}});
 
     Face report;
     report.shape = Shape::RoundRect;
@@ -103,7 +141,7 @@ void add_exam_looks(plat::LookBook& book) {
         face.shape = Shape::RoundRect;
         face.radius = 10;
         face.fill = p::kRight;
-        face.track = {0.18, 0.62, 0.32, 0.15};
+        face.track = {0.10, 0.48, 0.22, 0.15};
         face.progress = f / 100.0;
         bar.faces.push_back(face);
     }
@@ -114,19 +152,39 @@ void add_exam_looks(plat::LookBook& book) {
     shine.fill = {1, 1, 1, 0.35};
     shine.radius = 16;
     book.add(exam::kMarkMaskLook, pulse(shine));
-    Face banner = button_face(p::kAccent, "تم تسليم الاختبار");
+    Face banner = button_face(p::kAccentDeep, "تم تسليم الاختبار");
     book.add(exam::kReportBannerLook, pulse(banner));
 
-    Face dialog;
-    dialog.shape = Shape::RoundRect;
-    dialog.fill = p::kPanel;
-    dialog.stroke = p::kPrimary;
-    dialog.stroke_width = 3;
-    dialog.radius = 22;
-    book.add(exam::kDialogLook, Look{{dialog}});
+    // While no question is open: where to start, pointing at the grid on the right.
+    Face prompt = text_face(p::kBody, p::kDeepPrimary, true);
+    prompt.shape = Shape::RoundRect;
+    prompt.fill = {0.90, 0.94, 0.99, 1};
+    prompt.stroke = p::kPrimary;
+    prompt.stroke_width = 2;
+    prompt.radius = 18;
+    prompt.label = exam::kPromptText;
+    prompt.padding = {20, 0, 70, 0};
+    auto arrow = std::make_shared<Face>(text_face(40, p::kPrimaryInk, true));
+    arrow->shape = Shape::Ellipse;
+    arrow->fill = p::kPrimary;
+    arrow->label = "→";
+    prompt.badges.push_back(Badge{Side::Right, 14, 32, 56, 56, arrow});
+    book.add(exam::kPromptLook, Look{{prompt}});
+
+    // Three minutes left: a red band over the countdown while the warning sounds.
+    Face warning = button_face(p::kWrong, exam::kWarningText);
+    warning.stroke = {1, 1, 1, 1};
+    warning.stroke_width = 2;
+    warning.radius = 12;
+    book.add(exam::kWarningLook, pulse(warning, 12));
+
+    book.add(exam::kDialogLook, Look{{dialog_face()}});
+    Face confirm = dialog_face();
+    confirm.backdrop = p::kScrim;
+    book.add(exam::kConfirmLook, Look{{confirm}});
     book.add(exam::kDialogMessageLook, Look{{text_face(p::kBody, p::kInk, true)}});
     book.add(exam::kDialogYesLook, Look{{button_face(p::kPrimary, "نعم")}});
-    book.add(exam::kDialogNoLook, Look{{button_face(p::kMutedInk, "لا")}});
+    book.add(exam::kDialogNoLook, Look{{secondary_face("لا")}});
     book.add(exam::kDialogSubmitLook, Look{{button_face(p::kWrong, "تسليم")}});
 }
 

@@ -21,6 +21,15 @@ inline plat::Face button(std::string_view label, plat::Color fill = palette::kPr
     return f;
 }
 
+// The quieter answer beside a main one (no, cancel, back): outlined, never
+// grey, so it does not pass for a button that is switched off.
+inline plat::Face secondary(std::string_view label) {
+    plat::Face f = button(label, palette::kPanel, palette::kInk);
+    f.stroke = palette::kMutedInk;
+    f.stroke_width = 2;
+    return f;
+}
+
 inline plat::Face text(std::string_view label, double size = palette::kBody, plat::Color ink = palette::kInk,
                        plat::TextAlign align = plat::TextAlign::Center) {
     plat::Face f;

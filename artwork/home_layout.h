@@ -94,14 +94,14 @@ inline constexpr std::string_view kSignInFirst = "سجّل الدخول أولا
 inline constexpr std::string_view kAskLogout = "هل تريد تسجيل الخروج؟";
 inline constexpr std::string_view kAskQuit = "هل تريد الخروج من البرنامج؟";
 inline constexpr std::string_view kAskSave = "هل تريد حفظ صورة النتيجة في معرض الصور؟";
-inline constexpr std::string_view kSaved = "تم حفظ الصورة";
+inline constexpr std::string_view kSaved = "حُفظت الصورة في مجلد الصور";
 inline constexpr std::string_view kSave = "حفظ الصورة";
 
 inline constexpr std::string_view kGoodbye = "مع السلامة";
 inline constexpr std::string_view kHalt = "إيقاف";
 inline constexpr std::string_view kRunOn = "متابعة";
 
-inline constexpr std::string_view kSlide = "الشريحة "; // followed by the page's number
+inline constexpr std::string_view kGuide = "كيف تؤدي الاختبار";
 inline constexpr std::string_view kPause = "إيقاف";
 inline constexpr std::string_view kPlay = "تشغيل";
 inline constexpr std::array<std::string_view, 2> kTips = {"اقرأ السؤال جيداً قبل أن تختار",

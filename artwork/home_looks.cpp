@@ -40,15 +40,22 @@ void add_home_looks(plat::LookBook& book) {
             b.radius = 20;
             book.add("home/btn" + std::to_string(k), one(b));
         }
-        book.add("home/btn_next", one(button(words::kNext)));
-        book.add("home/btn_prev", one(button(words::kPrev)));
+        // The page buttons: the dimmed one marks the page shown, its words still readable.
+        for (auto [key, label] : {std::pair{"home/btn_next", words::kNext}, std::pair{"home/btn_prev", words::kPrev}}) {
+            plat::Face b = button(label, {0.93, 0.96, 1, 1}, palette::kDeepPrimary);
+            b.stroke = palette::kPrimary;
+            b.stroke_width = 3;
+            b.text_opacity_floor = 1;
+            book.add(key, one(b));
+        }
         book.add("home/login_mc", one(button(words::kLogin, palette::kRight)));
-        book.add("home/logout_mc", one(button(words::kLogout, palette::kMutedInk)));
-        book.add("home/Login_name",
-                 one(text({}, palette::kBody, palette::kInk, plat::TextAlign::Start)));
+        book.add("home/logout_mc", one(secondary(words::kLogout)));
+        plat::Face shown_name = text({}, palette::kBody, palette::kInk, plat::TextAlign::Start);
+        shown_name.single_line = true;
+        book.add("home/Login_name", one(shown_name));
         book.add("home/exitButton_mc", one(button(words::kExit, palette::kWrong)));
-        book.add("home/icon2", one(button(words::kClose, palette::kMutedInk)));
-        book.add("home/btnToy", one(button(words::kToy, palette::kAccent)));
+        book.add("home/icon2", one(secondary(words::kClose)));
+        book.add("home/btnToy", one(button(words::kToy, palette::kAccentDeep)));
         book.add("home/sign_in_first", one(text(words::kSignInFirst)));
         plat::Look toy;
         for (int f = 1; f <= 12; ++f)
@@ -65,16 +72,24 @@ void add_home_looks(plat::LookBook& book) {
         book.add("names/title", one(title));
         book.add("names/student_label", one(text(words::kStudent, palette::kBody, palette::kInk, plat::TextAlign::Start)));
         book.add("names/teacher_label", one(text(words::kTeacher, palette::kBody, palette::kInk, plat::TextAlign::Start)));
-        plat::Face field = panel(palette::kBackground);
+        // A name field holds one line that scrolls, inside a margin.
+        plat::Face field = panel(palette::kPanel);
+        field.stroke = palette::kMutedInk;
         field.radius = 8;
         field.align = plat::TextAlign::Start;
         field.ink = palette::kInk;
+        field.single_line = true;
+        field.padding = {14, 0, 14, 0};
         book.add("names/field", one(field));
-        book.add("names/ok1", one(text(words::kStudentHint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start)));
-        book.add("names/ok2", one(text(words::kTeacherHint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start)));
+        for (auto [key, hint] : {std::pair{"names/ok1", words::kStudentHint}, std::pair{"names/ok2", words::kTeacherHint}}) {
+            plat::Face f = text(hint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start);
+            f.single_line = true;
+            f.padding = {14, 0, 14, 0};
+            book.add(key, one(f));
+        }
         book.add("names/ta", one(text(words::kMissingName, palette::kSmall * 1.1, palette::kWrong)));
         book.add("names/btnLogin", one(button(words::kSignIn)));
-        book.add("names/btnCancle", one(button(words::kCancel, palette::kMutedInk)));
+        book.add("names/btnCancle", one(secondary(words::kCancel)));
         book.add("names/ask_logout", one(text(words::kAskLogout)));
         book.add("quit/ask", one(text(words::kAskQuit)));
     }

@@ -13,9 +13,10 @@ inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
 // The question text across the top, between the result mark and the help
 // icon; the four options under it, one under another.
 inline constexpr plat::Rect kTitle{100, 8, 600, 170}; // three lines
-inline constexpr plat::Rect kResultMark{24, 20, 64, 64};
+// A worded pill, not a round mark in the corner, where it could pass for a close button.
+inline constexpr plat::Rect kResultMark{8, 24, 88, 48};
 inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
-inline constexpr plat::Rect kHelpIconClip{702, 86, 84, 40};
+inline constexpr plat::Rect kHelpIconClip{702, 86, 84, 46};
 // The popup opens over the options, leaving the question in sight; its hide
 // button sits inside it, under its text.
 inline constexpr plat::Rect kHelpPopup{130, 184, 540, 300};

@@ -6,9 +6,11 @@ namespace artwork {
 
 namespace {
 
+using plat::Badge;
 using plat::Face;
 using plat::Look;
 using plat::Shape;
+using plat::Side;
 namespace p = palette;
 
 Face box(plat::Color fill, plat::Color stroke, plat::Color ink, const char* label = "") {
@@ -37,9 +39,52 @@ Face round(plat::Color fill, const char* label, double size) {
 }
 
 // Question texts run to three lines; the options' texts keep clear of their
-// rounded corners.
+// rounded corners and of the knob at their right end.
 constexpr double kQuestionSize = 26;
-constexpr plat::Insets kOptionPadding{18, 4, 18, 4};
+constexpr plat::Insets kOptionPadding{18, 4, 58, 4};
+
+std::shared_ptr<Face> shared(Face f) { return std::make_shared<Face>(std::move(f)); }
+
+// The option's round knob at its right end, where a right-to-left line starts:
+// empty while idle, filled when chosen, ticked when it is the right answer.
+Badge knob(plat::Color stroke, plat::Color fill, const char* label = "") {
+    Face f = round(fill, label, 20);
+    f.stroke = stroke;
+    f.stroke_width = 3;
+    return Badge{Side::Right, 14, 22, 36, 36, shared(f)};
+}
+
+// A tag on the option's top edge that says in words what the look means.
+Badge tag(plat::Color fill, const char* label, double width) {
+    Face f = round(fill, label, 20);
+    f.shape = Shape::RoundRect;
+    f.radius = 10;
+    f.single_line = true;
+    return Badge{Side::Left, 14, -13, width, 28, shared(f)};
+}
+
+Face option(plat::Color fill, plat::Color stroke, double stroke_width) {
+    Face f = box(fill, stroke, p::kInk);
+    f.stroke_width = stroke_width;
+    f.padding = kOptionPadding;
+    return f;
+}
+
+// A dimmed page button keeps its words at full strength: it reads as resting,
+// not as switched off.
+Face page_button(const char* label) {
+    Face f = box({0.93, 0.96, 1, 1}, p::kPrimary, p::kDeepPrimary, label);
+    f.text_opacity_floor = 1;
+    return f;
+}
+
+Face verdict(bool right) {
+    Face f = box(right ? p::kRight : p::kWrong, {1, 1, 1, 0}, p::kPrimaryInk, right ? "✓ صح" : "✗ خطأ");
+    f.stroke_width = 0;
+    f.radius = right ? 24 : 8;
+    f.font_size = 20;
+    return f;
+}
 
 } // namespace
 
@@ -55,12 +100,16 @@ void add_question_looks(plat::LookBook& book) {
     title.ink = p::kInk;
     book.add(question::kTitleLook, Look{{title}});
 
-    // Idle, chosen, keyed.
-    Look option{{box({0.97, 0.98, 1, 1}, p::kPanelBorder, p::kInk), box({1, 0.93, 0.78, 1}, p::kAccent, p::kInk),
-                 box(p::kRight, {0.10, 0.40, 0.20, 1}, p::kPrimaryInk)}};
-    for (Face& f : option.faces) f.padding = kOptionPadding;
-    book.add(question::kOptionLook, option);
-    book.add(question::kResultLook, Look{{round(p::kRight, "✓", 36), round(p::kWrong, "×", 36)}});
+    // Idle, chosen, keyed: told apart by the knob, the border's weight and a
+    // worded tag, not by colour alone.
+    Face idle = option({0.98, 0.99, 1, 1}, p::kPanelBorder, 2);
+    idle.badges = {knob(p::kMutedInk, p::kPanel)};
+    Face chosen = option(p::kAccentTint, p::kAccentDeep, 5);
+    chosen.badges = {knob(p::kAccentDeep, p::kAccentDeep, "●"), tag(p::kAccentDeep, "اختيارك", 96)};
+    Face keyed = option(p::kRightTint, p::kRight, 5);
+    keyed.badges = {knob(p::kRight, p::kRight, "✓"), tag(p::kRight, "الإجابة الصحيحة", 170)};
+    book.add(question::kOptionLook, Look{{idle, chosen, keyed}});
+    book.add(question::kResultLook, Look{{verdict(true), verdict(false)}});
 
     book.add(question::kHelpIconLook, Look{{round(p::kPrimary, "؟", 34)}});
     Face bulb;
@@ -70,15 +119,15 @@ void add_question_looks(plat::LookBook& book) {
     bulb.ink = p::kPrimary;
     bulb.bold = true;
     book.add(question::kHelpIconClipLook, Look{{bulb}});
-    Face popup = box({1, 0.98, 0.86, 1}, p::kAccent, p::kInk);
+    Face popup = box({1, 0.98, 0.86, 1}, p::kAccentDeep, p::kInk);
     popup.bold = false;
     // The text keeps clear of the rounded corners and of the hide button.
     popup.padding = {20, 14, 20, question::kHelpPopup.y + question::kHelpPopup.h - question::kHelpHide.y + 8};
     book.add(question::kHelpPopupLook, Look{{popup}});
-    book.add(question::kHelpHideLook, Look{{box(p::kMutedInk, p::kMutedInk, p::kPrimaryInk, "إخفاء")}});
+    book.add(question::kHelpHideLook, Look{{box(p::kPanel, p::kMutedInk, p::kInk, "إخفاء")}});
 
-    book.add(question::kNextLook, Look{{box(p::kPrimary, p::kPrimary, p::kPrimaryInk, "التالي")}});
-    book.add(question::kPrevLook, Look{{box(p::kPrimary, p::kPrimary, p::kPrimaryInk, "السابق")}});
+    book.add(question::kNextLook, Look{{page_button("التالي")}});
+    book.add(question::kPrevLook, Look{{page_button("السابق")}});
     book.add(question::kCloseLook, Look{{box(p::kWrong, p::kWrong, p::kPrimaryInk, "إغلاق")}});
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,7 @@ public:
 
 private:
     void update_cursor(ScenePoint p) {
-        bool hand = false;
-        for (plat::Item* i = m_stage.hit_test(p.x, p.y); i && !hand; i = i->parent()) hand = i->hand_cursor();
+        const bool hand = m_stage.shows_hand_cursor(p.x, p.y);
         if (hand == m_showing_hand) return;
         m_showing_hand = hand;
         if (!m_hand) m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -371,8 +371,20 @@ private:
     void handle_key(const SDL_KeyboardEvent& k) {
         const bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
         const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-        if (k.keysym.sym == SDLK_BACKSPACE) {
-            m_rt.stage.backspace();
+        const auto edit_key = [&]() -> std::optional<plat::EditKey> {
+            switch (k.keysym.sym) {
+            case SDLK_BACKSPACE: return plat::EditKey::Backspace;
+            case SDLK_DELETE: return plat::EditKey::Delete;
+            case SDLK_LEFT: return plat::EditKey::Left;
+            case SDLK_RIGHT: return plat::EditKey::Right;
+            case SDLK_HOME: return plat::EditKey::Home;
+            case SDLK_END: return plat::EditKey::End;
+            case SDLK_TAB: return shift ? plat::EditKey::BackTab : plat::EditKey::Tab;
+            default: return std::nullopt;
+            }
+        }();
+        if (edit_key) {
+            m_rt.stage.press_key(*edit_key);
         } else if ((ctrl && k.keysym.sym == SDLK_v) || (shift && k.keysym.sym == SDLK_INSERT)) {
             // Pasted text meets the same character restriction as typed text.
             if (!SDL_HasClipboardText()) return;

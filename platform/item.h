@@ -132,9 +132,18 @@ public:
     double scale() const { return m_scale; }
     void set_scale(double s);
     bool hand_cursor() const { return m_hand_cursor; }
-    void set_hand_cursor(bool v) { m_hand_cursor = v; }
+    void set_hand_cursor(bool v) {
+        m_hand_cursor = v;
+        m_hand_cursor_set = true;
+    }
+    // Whether anything has set the hand cursor, on or off, since the item was made.
+    bool hand_cursor_set() const { return m_hand_cursor_set; }
     bool pointer_enabled() const { return m_pointer_enabled; }
-    void set_pointer_enabled(bool v) { m_pointer_enabled = v; }
+    // A look may draw a pointer-disabled item differently, so the change redraws.
+    void set_pointer_enabled(bool v) {
+        if (m_pointer_enabled != v) touch(kRestyled);
+        m_pointer_enabled = v;
+    }
     // Shown, and every ancestor shown too.
     bool shown_on_screen() const;
 
@@ -220,6 +229,7 @@ private:
     double m_scale_x = 1;
     double m_scale = 1;
     bool m_hand_cursor = false;
+    bool m_hand_cursor_set = false;
     bool m_pointer_enabled = true;
     std::string m_text;
     std::uint32_t m_text_changes = 0;

@@ -18,6 +18,17 @@ struct Color {
 
 enum class Shape { None, Rect, RoundRect, Ellipse };
 enum class TextAlign { Center, Start, End };
+enum class Side { Left, Right };
+
+struct Face;
+
+// A small picture with its own place inside an item, drawn over the item's
+// face: a tick, a tag saying what a look means. `x` counts from `side`.
+struct Badge {
+    Side side = Side::Left;
+    double x = 0, y = 0, w = 0, h = 0;
+    std::shared_ptr<const Face> face;
+};
 
 // Room kept clear inside an item's box, around its text.
 struct Insets {
@@ -43,15 +54,44 @@ struct Face {
     Color track{0, 0, 0, 0.1};
     // Drawn over the shape and under the label, scaled to fit the item's box.
     std::shared_ptr<const Drawing> drawing;
+    // The shape stands this far inside the item's box.
+    double inset = 0;
+    // Text on one line: a field being typed into scrolls to its caret, a shown
+    // text too long for its box ends in an ellipsis.
+    bool single_line = false;
+    // Text drawn at least this opaque, however dimmed the item is: a dimmed
+    // button stays readable.
+    double text_opacity_floor = 0;
+    // A layer over the whole screen, drawn just under the item while it shows.
+    Color backdrop{0, 0, 0, 0};
+    std::vector<Badge> badges;
+};
+
+// How the painter marks the item under the mouse, or the field that takes the
+// keyboard: a ring just outside the item's shape and a wash over it.
+struct Highlight {
+    Color ring{0, 0, 0, 0};
+    double ring_width = 3;
+    double gap = 2;
+    Color wash{0, 0, 0, 0};
 };
 
 struct Look {
     std::vector<Face> faces;
-    const Face* face(int frame) const {
-        if (faces.empty()) return nullptr;
+    // Faces for while the item ignores the pointer, by frame as above; without
+    // them a pointer-disabled item keeps its usual faces.
+    std::vector<Face> disabled;
+    const Face* face(int frame) const { return pick(faces, frame); }
+    const Face* face(int frame, bool pointer_enabled) const {
+        return !pointer_enabled && !disabled.empty() ? pick(disabled, frame) : pick(faces, frame);
+    }
+
+private:
+    static const Face* pick(const std::vector<Face>& list, int frame) {
+        if (list.empty()) return nullptr;
         if (frame < 1) frame = 1;
         const auto i = static_cast<std::size_t>(frame - 1);
-        return &faces[i < faces.size() ? i : faces.size() - 1];
+        return &list[i < list.size() ? i : list.size() - 1];
     }
 };
 
@@ -63,8 +103,19 @@ public:
         return it == m_looks.end() ? nullptr : &it->second;
     }
 
+    // The marks of the pointer and the keyboard, shared by every look.
+    const Highlight& hover() const { return m_hover; }
+    void set_hover(Highlight h) { m_hover = h; }
+    const Highlight& focus() const { return m_focus; }
+    void set_focus(Highlight h) { m_focus = h; }
+    const Color& caret() const { return m_caret; }
+    void set_caret(Color c) { m_caret = c; }
+
 private:
     std::map<std::string, Look> m_looks;
+    Highlight m_hover;
+    Highlight m_focus;
+    Color m_caret{0, 0, 0, 1};
 };
 
 } // namespace plat

@@ -58,6 +58,7 @@ struct TextImage {
     double width = 0;     // surface size in scene units
     double depth = 0;
     double height = 0;    // logical height of the laid-out text
+    double ink_x = 0, ink_y = 0, ink_w = 0, ink_h = 0; // the ink, from the layout's origin
     bool tail = false;    // the text was cut to its visible tail
     std::size_t bytes = 0;
 };
@@ -316,6 +317,14 @@ struct Painter::Impl {
     DrawingPainter drawings;
     double scale = 1; // bitmap pixels per scene unit, for the current drawing
 
+    // Per drawing: what to draw and what to note down, and the stage's own
+    // marks (the button under the mouse, the field that takes the keyboard).
+    PaintOptions options;
+    int text_order = 0;
+    const Stage* stage = nullptr;
+    const Item* hover_target = nullptr;
+    const Item* focused = nullptr;
+
     // What the last repaint drew, to tell when everything must be drawn again.
     bool primed = false;
     int last_width = 0, last_height = 0;
@@ -343,7 +352,7 @@ struct Painter::Impl {
 
     const Face* face_of(const Item& item) const {
         const Look* look = looks.find(item.def().look);
-        return look ? look->face(item.frame()) : nullptr;
+        return look ? look->face(item.frame(), item.pointer_enabled()) : nullptr;
     }
 
     static const std::string& text_of(const Item& item, const Face& f) {
@@ -384,16 +393,17 @@ struct Painter::Impl {
     }
 
     static void path(cairo_t* cr, const Face& f, double w, double h) {
-        if (f.shape != Shape::None) outline(cr, f.shape, 0, 0, w, h, corner(f, w, h));
+        const double i = f.inset;
+        if (f.shape != Shape::None) outline(cr, f.shape, i, i, w - i, h - i, corner(f, w - 2 * i, h - 2 * i));
     }
 
     // The band a stroke of width `line` along the outline covers, filled. A
     // stroke proper comes out slightly different when only part of it is
     // redrawn; a fill is the same wherever it is cut.
     static void stroke_band(cairo_t* cr, const Face& f, double w, double h, double line) {
-        const double d = line / 2, r = corner(f, w, h);
-        outline(cr, f.shape, -d, -d, w + d, h + d, r > 0 ? r + d : 0);
-        outline(cr, f.shape, d, d, w - d, h - d, std::max(r - d, 0.0));
+        const double i = f.inset, d = line / 2, r = corner(f, w - 2 * i, h - 2 * i);
+        outline(cr, f.shape, i - d, i - d, w - i + d, h - i + d, r > 0 ? r + d : 0);
+        outline(cr, f.shape, i + d, i + d, w - i - d, h - i - d, std::max(r - d, 0.0));
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -441,7 +451,7 @@ struct Painter::Impl {
         const double x = m.x0 - pad * scale, y = m.y0 - pad * scale;
         const double ix = std::floor(x), iy = std::floor(y);
         const double fx = std::round((x - ix) * 64) / 64, fy = std::round((y - iy) * 64) / 64;
-        const double key_bytes[] = {static_cast<double>(f.shape), w, h, corner(f, w, h), band, scale, fx, fy};
+        const double key_bytes[] = {static_cast<double>(f.shape), w, h, corner(f, w, h), band, scale, fx, fy, f.inset};
         shape_key.assign(reinterpret_cast<const char*>(key_bytes), sizeof key_bytes);
         cairo_surface_t* picture = shapes.find(shape_key);
         if (!picture) {
@@ -493,6 +503,10 @@ struct Painter::Impl {
         image.depth = std::max(1, y1 - y0) / scale;
         image.height = (std::round((logical.y + logical.height) * k) - std::round(logical.y * k)) / scale;
         image.tail = tail;
+        image.ink_x = static_cast<double>(ink.x) / PANGO_SCALE;
+        image.ink_y = static_cast<double>(ink.y) / PANGO_SCALE;
+        image.ink_w = static_cast<double>(ink.width) / PANGO_SCALE;
+        image.ink_h = static_cast<double>(ink.height) / PANGO_SCALE;
         image.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, x1 - x0), std::max(1, y1 - y0));
         image.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(image.surface)) *
                       static_cast<std::size_t>(cairo_image_surface_get_height(image.surface));
@@ -526,19 +540,42 @@ struct Painter::Impl {
         return shaped(f, s, box.w, box.h, changing(item));
     }
 
-    void text(cairo_t* cr, const Item& item, const Face& f, double alpha) {
-        const TextImage* image = text_image(item, f);
-        if (!image) return;
-        const Rect box = text_box(item, f);
+    bool text_shown(const Item& item) const { return options.text && &item != options.without_text_of; }
+
+    void note_text(cairo_t* cr, const Face& f, const Item& item, const std::string& s, double w, double h, double ix,
+                   double iy, double iw, double ih, bool clipped) {
+        if (!options.record) return;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        auto device = [&](double x0, double y0, double x1, double y1) {
+            Area a = transformed(m, x0, y0, x1, y1);
+            return Rect{a.x0 + kAreaMargin, a.y0 + kAreaMargin, a.x1 - a.x0 - 2 * kAreaMargin, a.y1 - a.y0 - 2 * kAreaMargin};
+        };
+        TextRecord r;
+        r.item = &item;
+        r.text = s;
+        r.box = device(0, 0, w, h);
+        r.ink = device(ix, iy, ix + iw, iy + ih);
+        r.clipped = clipped;
+        r.font_size = f.font_size;
+        r.order = text_order++;
+        options.record->texts.push_back(std::move(r));
+    }
+
+    // Puts a shaped text's picture into `box` (item coordinates).
+    void paint_image(cairo_t* cr, const Item& item, const Face& f, const std::string& s, const TextImage& image,
+                     const Rect& box, double alpha) {
         const double w = box.w, h = box.h;
         cairo_save(cr);
         cairo_translate(cr, box.x, box.y);
-        if (image->tail) {
+        if (image.tail) {
             cairo_rectangle(cr, 0, 0, w, h);
             cairo_clip(cr);
         }
         double x, y;
-        text_origin(*image, h, x, y);
+        text_origin(image, h, x, y);
+        note_text(cr, f, item, s, w, h, x - image.left + image.ink_x, y - image.top + image.ink_y, image.ink_w,
+                  image.ink_h, image.tail);
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
@@ -554,8 +591,186 @@ struct Painter::Impl {
             x = y = 0;
         }
         cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
-        cairo_mask_surface(cr, image->surface, x, y);
+        cairo_mask_surface(cr, image.surface, x, y);
         cairo_restore(cr);
+    }
+
+    void text(cairo_t* cr, const Item& item, const Face& f, double alpha) {
+        if (!text_shown(item)) return;
+        const std::string& s = text_of(item, f);
+        if (s.empty() || f.ink.a <= 0) return;
+        const Rect box = text_box(item, f);
+        if (f.single_line) {
+            line_text(cr, item, f, s, box, alpha, true);
+            return;
+        }
+        if (const TextImage* image = text_image(item, f)) paint_image(cr, item, f, s, *image, box, alpha);
+    }
+
+    // One line of text, laid out afresh: the field being typed into scrolls so
+    // its caret stays in view and shows the caret; any other text that does
+    // not fit ends in an ellipsis.
+    void line_text(cairo_t* cr, const Item& item, const Face& f, const std::string& full, const Rect& box,
+                   double alpha, bool own_text) {
+        const bool editing = own_text && &item == focused;
+        const double w = std::max(1.0, box.w), h = std::max(1.0, box.h);
+        // A pasted megabyte needs no laying out: only what could ever show,
+        // around the caret of a field being typed into, or from the start.
+        const std::size_t capacity = visible_capacity(w, h, f.font_size);
+        std::size_t caret = 0;
+        std::string_view s = full;
+        if (editing) {
+            const std::size_t at = stage->caret();
+            const std::size_t from = at > capacity ? at - capacity : 0;
+            const std::size_t begin = byte_offset(full, from), end = byte_offset(full, at + capacity);
+            s = std::string_view(full).substr(begin, end - begin);
+            caret = byte_offset(s, at - from);
+        } else {
+            s = s.substr(0, byte_offset(s, capacity));
+        }
+        PangoLayout* layout = pango_layout_new(context);
+        pango_font_description_set_absolute_size(font, f.font_size * PANGO_SCALE);
+        pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_auto_dir(layout, TRUE);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+        if (!editing) {
+            pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        }
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
+        // Where the line starts, by the face's alignment: Start is the right
+        // edge of a right-to-left text.
+        const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
+        double x = f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0;
+        x -= logical.x;
+        double caret_x = 0;
+        if (editing) {
+            PangoRectangle strong;
+            pango_layout_get_cursor_pos(layout, static_cast<int>(caret), &strong, nullptr);
+            const double at = strong.x / static_cast<double>(PANGO_SCALE);
+            constexpr double margin = 2;
+            if (x + at < margin)
+                x = margin - at;
+            else if (x + at > w - margin)
+                x = w - margin - at;
+            caret_x = x + at;
+        }
+        const double y = (h - logical.height) / 2 - logical.y;
+        cairo_save(cr);
+        cairo_translate(cr, box.x, box.y);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_clip(cr);
+        if (ink.width > 0) {
+            const double ix0 = std::max(0.0, x + ink.x), ix1 = std::min(w, x + ink.x + ink.width);
+            const double iy0 = std::max(0.0, y + ink.y), iy1 = std::min(h, y + ink.y + ink.height);
+            const bool cut = ix0 > x + ink.x || ix1 < x + ink.x + ink.width || iy0 > y + ink.y || iy1 < y + ink.y + ink.height;
+            if (ix1 > ix0 && iy1 > iy0) note_text(cr, f, item, full, w, h, ix0, iy0, ix1 - ix0, iy1 - iy0, cut);
+        }
+        cairo_move_to(cr, x, y);
+        cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
+        pango_cairo_show_layout(cr, layout);
+        if (editing && options.pointer_marks && stage->caret_blink_on()) caret_bar(cr, f, caret_x, h, alpha);
+        cairo_restore(cr);
+        g_object_unref(layout);
+    }
+
+    void caret_bar(cairo_t* cr, const Face& f, double x, double h, double alpha) {
+        const Color& c = looks.caret();
+        const double ch = std::min(h, f.font_size * 1.3);
+        cairo_rectangle(cr, std::round(x) - 1, (h - ch) / 2, 2, ch);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+        cairo_fill(cr);
+    }
+
+    // A field being typed into that is still empty shows its caret alone.
+    void empty_field_caret(cairo_t* cr, const Face& f, const Item& item, double alpha) {
+        if (&item != focused || !item.text().empty() || !stage->caret_blink_on()) return;
+        const Rect box = text_box(item, f);
+        const double x = f.align == TextAlign::Center ? box.w / 2 : f.align == TextAlign::End ? 2 : box.w - 2;
+        cairo_save(cr);
+        cairo_translate(cr, box.x, box.y);
+        caret_bar(cr, f, x, box.h, alpha);
+        cairo_restore(cr);
+    }
+
+    // How far a highlight's ring reaches outside the item's box.
+    static double ring_reach(const Highlight& hl, const Face* f) {
+        return hl.ring.a > 0 && hl.ring_width > 0 ? hl.gap + hl.ring_width - (f ? f->inset : 0) : 0;
+    }
+
+    // The ring and wash of a highlight around an item's shape (or its box).
+    void highlight(cairo_t* cr, const Highlight& hl, const Face* f, double w, double h, double alpha) {
+        const Shape shape = f && f->shape != Shape::None ? f->shape : Shape::RoundRect;
+        const double i = f ? f->inset : 0;
+        const double r = f && f->shape == Shape::RoundRect ? corner(*f, w - 2 * i, h - 2 * i) : f ? 0 : 10;
+        if (hl.wash.a > 0) {
+            outline(cr, shape, i, i, w - i, h - i, r);
+            cairo_set_source_rgba(cr, hl.wash.r, hl.wash.g, hl.wash.b, hl.wash.a * alpha);
+            cairo_fill(cr);
+        }
+        if (hl.ring.a > 0 && hl.ring_width > 0) {
+            // A band, filled: it comes out the same when only part of it is redrawn.
+            const double in = hl.gap, out = hl.gap + hl.ring_width;
+            outline(cr, shape, i - out, i - out, w - i + out, h - i + out, r > 0 ? r + out : 0);
+            outline(cr, shape, i - in, i - in, w - i + in, h - i + in, r > 0 ? r + in : 0);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_set_source_rgba(cr, hl.ring.r, hl.ring.g, hl.ring.b, hl.ring.a * alpha);
+            cairo_fill(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
+    }
+
+    void backdrop(cairo_t* cr, const Color& c, double alpha) {
+        cairo_save(cr);
+        const cairo_matrix_t m = base();
+        cairo_set_matrix(cr, &m);
+        cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        if (options.record) options.record->backdrops.push_back(text_order);
+    }
+
+    // A face's track, fill and stroke at the current transform.
+    void face_shape(cairo_t* cr, const Face& f, double w, double h, double alpha) {
+        if (f.shape == Shape::None) return;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        double fw = w;
+        if (f.progress >= 0) {
+            shape(cr, m, f, w, h, 0, f.track, alpha);
+            fw = w * std::clamp(f.progress, 0.0, 1.0);
+        }
+        if (fw > 0) {
+            shape(cr, m, f, fw, h, 0, f.fill, alpha);
+            if (f.stroke_width > 0 && f.stroke.a > 0) shape(cr, m, f, fw, h, f.stroke_width, f.stroke, alpha);
+        }
+    }
+
+    static Rect badge_box(const Badge& b, double w) { return {b.side == Side::Left ? b.x : w - b.x - b.w, b.y, b.w, b.h}; }
+
+    void badges(cairo_t* cr, const Item& item, const Face& f, double w, double alpha) {
+        for (const Badge& b : f.badges) {
+            if (!b.face) continue;
+            const Face& bf = *b.face;
+            const Rect box = badge_box(b, w);
+            cairo_save(cr);
+            cairo_translate(cr, box.x, box.y);
+            face_shape(cr, bf, box.w, box.h, alpha);
+            if (text_shown(item) && !bf.label.empty() && bf.ink.a > 0) {
+                const Insets& pad = bf.padding;
+                const Rect inner{pad.left, pad.top, box.w - pad.left - pad.right, box.h - pad.top - pad.bottom};
+                if (bf.single_line)
+                    line_text(cr, item, bf, bf.label, inner, alpha, false);
+                else
+                    paint_image(cr, item, bf, bf.label, *shaped(bf, bf.label, inner.w, inner.h, false), inner, alpha);
+            }
+            cairo_restore(cr);
+        }
     }
 
     // Where a drawing's marks reach, fitted into a w by h box as it is drawn;
@@ -586,7 +801,11 @@ struct Painter::Impl {
             a.add(transformed(m, -pad, -pad, w + pad, h + pad));
         }
         if (f.drawing) a.add(drawing_area(*f.drawing, w, h, m));
-        if (const TextImage* image = text_image(item, f)) {
+        if (f.single_line) {
+            // Cut to its box, caret included.
+            const Rect box = text_box(item, f);
+            a.add(transformed(m, box.x, box.y, box.x + box.w, box.y + box.h));
+        } else if (const TextImage* image = text_image(item, f)) {
             const Rect box = text_box(item, f);
             double x0, y0;
             text_origin(*image, box.h, x0, y0);
@@ -599,6 +818,18 @@ struct Painter::Impl {
             }
             if (x1 > x0 && y1 > y0) a.add(transformed(m, box.x + x0, box.y + y0, box.x + x1, box.y + y1));
         }
+        for (const Badge& b : f.badges) {
+            const Rect r = badge_box(b, w);
+            const double pad = b.face ? b.face->stroke_width / 2 + 2 : 2;
+            a.add(transformed(m, r.x - pad, r.y - pad, r.x + r.w + pad, r.y + r.h + pad));
+        }
+        if (options.pointer_marks) {
+            double reach = 0;
+            if (&item == hover_target) reach = std::max(reach, ring_reach(looks.hover(), &f));
+            if (&item == focused) reach = std::max(reach, ring_reach(looks.focus(), &f));
+            if (reach > 0) a.add(transformed(m, -reach, -reach, w + reach, h + reach));
+        }
+        if (f.backdrop.a > 0) a.add(transformed(base(), 0, 0, Stage::kWidth, Stage::kHeight));
         return a;
     }
 
@@ -695,20 +926,27 @@ struct Painter::Impl {
         cairo_get_matrix(cr, &parent);
         m = parent;
         if (!is_root && !place(item, parent, m)) return;
+        const Face* f = face_of(item);
+        const double alpha = item.alpha();
+        if (f && f->backdrop.a > 0) backdrop(cr, f->backdrop, alpha);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         const double w = item.width(), h = item.height();
-        const Face* f = face_of(item);
+        const bool hovered = f && options.pointer_marks && &item == hover_target;
+        const bool ringed = f && options.pointer_marks && &item == focused;
+        const bool has_text = f && !text_of(item, *f).empty();
         // A translucent item is drawn whole and then blended, so its overlapping
         // parts do not show through each other. A lone shape or text gets its
         // opacity directly, which is the same and much cheaper.
-        const double alpha = item.alpha();
-        const bool lone = item.children().empty() && f &&
+        const bool lone = item.children().empty() && f && !hovered && !ringed && f->badges.empty() &&
                           (f->shape == Shape::None || f->stroke_width <= 0 || f->stroke.a <= 0) &&
-                          (f->shape == Shape::None || f->progress < 0) &&
-                          (f->shape == Shape::None || text_of(item, *f).empty()) && !f->drawing;
+                          (f->shape == Shape::None || f->progress < 0) && (f->shape == Shape::None || !has_text) &&
+                          !f->drawing;
         const bool group = alpha < 1 && !lone;
         const double own_alpha = group ? 1.0 : alpha;
+        // Words that must stay readable on a dimmed item are drawn after the
+        // group, at their own opacity.
+        const bool text_apart = has_text && f->text_opacity_floor > alpha;
         if (group) {
             // The group is as large as what the item draws, no larger.
             const Area a = subtree_area(item, m, false);
@@ -724,17 +962,15 @@ struct Painter::Impl {
             cairo_push_group(cr);
         }
         if (f) {
-            double fw = w;
-            if (f->progress >= 0 && f->shape != Shape::None) {
-                shape(cr, m, *f, w, h, 0, f->track, own_alpha);
-                fw = w * std::clamp(f->progress, 0.0, 1.0);
-            }
-            if (fw > 0 && f->shape != Shape::None) {
-                shape(cr, m, *f, fw, h, 0, f->fill, own_alpha);
-                if (f->stroke_width > 0 && f->stroke.a > 0) shape(cr, m, *f, fw, h, f->stroke_width, f->stroke, own_alpha);
-            }
+            face_shape(cr, *f, w, h, own_alpha);
             if (f->drawing) drawings.paint(cr, *f->drawing, w, h, own_alpha);
-            text(cr, item, *f, own_alpha);
+            if (hovered) highlight(cr, looks.hover(), f, w, h, own_alpha);
+            if (!text_apart) text(cr, item, *f, own_alpha);
+            badges(cr, item, *f, w, own_alpha);
+            if (ringed) {
+                highlight(cr, looks.focus(), f, w, h, own_alpha);
+                empty_field_caret(cr, *f, item, own_alpha);
+            }
         }
         for (const auto& c : item.children()) {
             // What lies wholly outside the area being redrawn is left alone.
@@ -748,7 +984,17 @@ struct Painter::Impl {
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha);
         }
+        if (text_apart) text(cr, item, *f, f->text_opacity_floor);
         cairo_restore(cr);
+    }
+
+    void begin(const Item& root, const PaintOptions& o) {
+        options = o;
+        text_order = 0;
+        stage = &root.stage();
+        hover_target = o.pointer_marks ? stage->hover_target() : nullptr;
+        const Item* f = stage->focused();
+        focused = Stage::accepts_input(f) ? f : nullptr;
     }
 
     // Draws into the given box of `out` (or all of it), which it first clears.
@@ -796,9 +1042,12 @@ struct Painter::Impl {
 Painter::Painter(const LookBook& looks) : m_impl(std::make_unique<Impl>(looks)) {}
 Painter::~Painter() = default;
 
-void Painter::paint(const Item& root, Bitmap& out, double scale) {
+void Painter::paint(const Item& root, Bitmap& out, double scale) { paint(root, out, PaintOptions{}, scale); }
+
+void Painter::paint(const Item& root, Bitmap& out, const PaintOptions& options, double scale) {
     if (out.width <= 0 || out.height <= 0) return;
     m_impl->scale = scale;
+    m_impl->begin(root, options);
     m_impl->draw_into(root, out, nullptr);
 }
 
@@ -821,6 +1070,7 @@ std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) 
         std::fill(out.pixels.begin(), out.pixels.end(), 0u);
         return {whole};
     }
+    p.begin(*root, PaintOptions{});
     if (everything) {
         p.subtree_area(*root, p.base(), true);
         p.draw_into(*root, out, nullptr);

@@ -9,6 +9,7 @@
 // scene-sized picture stretched afterwards.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,32 @@ struct TextCacheStats {
     std::size_t renders = 0; // texts shaped and drawn into a picture so far
 };
 
+// Where one drawn text stood, in the bitmap's pixels, for checks of the
+// drawing: its box, the box of its ink, and its place in the drawing order.
+struct TextRecord {
+    const Item* item = nullptr;
+    std::string text;
+    Rect box;
+    Rect ink;
+    bool clipped = false; // cut to its box (a scrolled field)
+    double font_size = 0;
+    int order = 0;
+};
+
+struct PaintRecord {
+    std::vector<TextRecord> texts;
+    // For every backdrop drawn: how many texts were drawn before it, and so lie under it.
+    std::vector<int> backdrops;
+};
+
+struct PaintOptions {
+    bool text = true;                      // false: every text is left out
+    const Item* without_text_of = nullptr; // this one item's texts are left out
+    // The mouse's hover look, the focus ring and the caret; a saved picture has none.
+    bool pointer_marks = true;
+    PaintRecord* record = nullptr;
+};
+
 class Painter {
 public:
     explicit Painter(const LookBook& looks);
@@ -41,6 +68,7 @@ public:
 
     // Clears `out` to 0 and draws `root` into it. `out` keeps its size.
     void paint(const Item& root, Bitmap& out, double scale = 1);
+    void paint(const Item& root, Bitmap& out, const PaintOptions& options, double scale = 1);
 
     // Brings `out` up to date with the stage's tree, redrawing only the pixels
     // that the changes the stage collected since the last call touched, and

@@ -114,7 +114,7 @@ void Stage::pointer_down(double x, double y) {
                 field = i;
                 break;
             }
-        m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{};
+        focus(field);
     });
 }
 
@@ -151,7 +151,39 @@ void Stage::pointer_up(double x, double y) {
     });
 }
 
+bool Stage::shows_hand_cursor(double x, double y) const {
+    for (Item* i = hit_test(x, y); i && i->parent(); i = i->parent()) {
+        if (i->hand_cursor_set()) return i->hand_cursor();
+        if (i->wired_count(Event::Tap) > 0) return true;
+    }
+    return false;
+}
+
+Item* Stage::hovered() const {
+    if (m_hover_chain.empty()) return nullptr;
+    ItemPtr i = m_hover_chain.front().lock();
+    return i && i->on_display() ? i.get() : nullptr;
+}
+
+Item* Stage::hover_target() const {
+    for (Item* i = hovered(); i && i->parent(); i = i->parent())
+        if (i->wired_count(Event::Tap) > 0) return i;
+    return nullptr;
+}
+
 void Stage::update_hover(Item* now_over) {
+    // The hover look moves from one button to another.
+    Item* was = hover_target();
+    struct Redraw {
+        Stage& stage;
+        Item* was;
+        ~Redraw() {
+            Item* now = stage.hover_target();
+            if (now == was) return;
+            if (was && was->on_display()) stage.mark_changed(*was, kRestyled);
+            if (now) stage.mark_changed(*now, kRestyled);
+        }
+    } redraw{*this, was};
     std::vector<std::weak_ptr<Item>> chain;
     for (Item* i = now_over; i; i = i->parent()) chain.push_back(i->weak_from_this());
     auto contains = [](const std::vector<std::weak_ptr<Item>>& v, const ItemPtr& p) {
@@ -204,6 +236,7 @@ Item* Stage::focused() const {
 }
 
 bool Stage::accepts_input(const Item* field) {
+    if (field && !field->on_display()) return false;
     // Focus may outlive what made the field usable: typing into a field that was
     // hidden or disabled since would change text nobody can see or is meant to edit.
     if (!field || !field->editable() || !field->shown_on_screen()) return false;
@@ -212,7 +245,35 @@ bool Stage::accepts_input(const Item* field) {
     return true;
 }
 
-void Stage::focus(Item* field) { m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{}; }
+void Stage::focus(Item* field) {
+    // The focus ring leaves one field for another.
+    if (Item* was = focused(); was && was != field) mark_changed(*was, kRestyled);
+    m_focus = field ? field->weak_from_this() : std::weak_ptr<Item>{};
+    set_caret(field ? code_point_count(field->text()) : 0);
+}
+
+std::size_t Stage::caret() const {
+    Item* f = focused();
+    return f ? std::min(m_caret, code_point_count(f->text())) : 0;
+}
+
+void Stage::set_caret(std::size_t caret) {
+    m_caret = caret;
+    m_caret_moved_at = m_loop.now();
+    m_blink_on = true;
+    if (Item* f = focused()) mark_changed(*f, kRestyled);
+}
+
+bool Stage::caret_blink_on() const { return ((m_loop.now() - m_caret_moved_at) / kBlinkHalfPeriod) % 2 == 0; }
+
+void Stage::edit(Item& field, std::string text, std::size_t caret) {
+    field.set_text(std::move(text));
+    set_caret(caret);
+    EventInfo ev;
+    ev.type = Event::Change;
+    ev.target = &field;
+    field.dispatch(ev);
+}
 
 void Stage::type_text(std::string_view utf8) {
     run_event([&] {
@@ -220,26 +281,74 @@ void Stage::type_text(std::string_view utf8) {
         if (!accepts_input(f)) return;
         auto allowed = filter_input(utf8, f->restriction());
         if (!allowed || allowed->empty()) return;
-        f->set_text(f->text() + *allowed);
-        EventInfo ev;
-        ev.type = Event::Change;
-        ev.target = f;
-        f->dispatch(ev);
+        const std::size_t at = caret();
+        std::string t = f->text();
+        t.insert(byte_offset(t, at), *allowed);
+        edit(*f, std::move(t), at + code_point_count(*allowed));
     });
 }
 
-void Stage::backspace() {
+void Stage::backspace() { press_key(EditKey::Backspace); }
+
+void Stage::press_key(EditKey key) {
     run_event([&] {
+        if (key == EditKey::Tab || key == EditKey::BackTab) {
+            move_focus(key == EditKey::BackTab);
+            return;
+        }
         Item* f = focused();
-        if (!accepts_input(f) || f->text().empty()) return;
-        std::string t = f->text();
-        erase_last_code_point(t);
-        f->set_text(std::move(t));
-        EventInfo ev;
-        ev.type = Event::Change;
-        ev.target = f;
-        f->dispatch(ev);
+        if (!accepts_input(f)) return;
+        const std::size_t at = caret(), count = code_point_count(f->text());
+        // Left and right go by what the eye sees: in a right-to-left text the
+        // left arrow moves on towards the text's end.
+        const bool rtl = right_to_left(f->text());
+        switch (key) {
+        case EditKey::Backspace:
+            if (at > 0) edit(*f, erase_code_point(f->text(), at - 1), at - 1);
+            break;
+        case EditKey::Delete:
+            if (at < count) edit(*f, erase_code_point(f->text(), at), at);
+            break;
+        case EditKey::Left:
+        case EditKey::Right: {
+            const bool forward = (key == EditKey::Left) == rtl;
+            if (forward && at < count) set_caret(at + 1);
+            if (!forward && at > 0) set_caret(at - 1);
+            break;
+        }
+        case EditKey::Home:
+            set_caret(0);
+            break;
+        case EditKey::End:
+            set_caret(count);
+            break;
+        default:
+            break;
+        }
     });
+}
+
+namespace {
+void collect_fields(Item* item, std::vector<Item*>& out) {
+    if (Stage::accepts_input(item)) out.push_back(item);
+    for (const auto& c : item->children()) collect_fields(c.get(), out);
+}
+} // namespace
+
+void Stage::move_focus(bool backwards) {
+    if (!m_root) return;
+    std::vector<Item*> fields;
+    collect_fields(m_root.get(), fields);
+    if (fields.empty()) return;
+    auto it = std::find(fields.begin(), fields.end(), focused());
+    std::size_t i;
+    if (it == fields.end())
+        i = backwards ? fields.size() - 1 : 0;
+    else {
+        const auto at = static_cast<std::size_t>(it - fields.begin());
+        i = backwards ? (at + fields.size() - 1) % fields.size() : (at + 1) % fields.size();
+    }
+    focus(fields[i]);
 }
 
 namespace {
@@ -258,7 +367,8 @@ bool any_playing(const Item* item) {
 
 bool Stage::frame_has_work() const {
     if (!m_root) return false;
-    return !m_frame_handlers.empty() || !m_tweens.empty() || any_playing(m_root.get());
+    // A focused field's caret blinks.
+    return !m_frame_handlers.empty() || !m_tweens.empty() || any_playing(m_root.get()) || accepts_input(focused());
 }
 
 void Stage::display_frame() {
@@ -303,6 +413,12 @@ void Stage::display_frame() {
         if (f >= 1.0) t.duration = -1;
     }
     std::erase_if(m_tweens, [](const Tween& t) { return t.duration < 0; });
+    // 4. The caret blinks: a frame that turns it on or off must be drawn.
+    if (accepts_input(focused())) {
+        const bool on = caret_blink_on();
+        if (on != m_blink_on) mark_changed(*focused(), kRestyled);
+        m_blink_on = on;
+    }
 }
 
 void Stage::add_frame_handler(Item& item, std::string_view name, Handler h) {

@@ -15,6 +15,9 @@
 
 namespace plat {
 
+// Keys that edit or move between text fields.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Tab, BackTab };
+
 class Stage {
 public:
     static constexpr double kWidth = 1280;
@@ -53,10 +56,32 @@ public:
     // field focuses it; a press elsewhere clears the focus. Typing, a paste and
     // an input method's commit all arrive through type_text; a field that is
     // hidden or pointer-disabled takes none of them.
+    //
+    // The caret stands between code points of the focused field's text, at its
+    // end when the field gets the focus; typing goes in at the caret. Tab and
+    // BackTab move the focus through the fields that take input, in the order
+    // they stand in the tree. The caret blinks by the loop's clock and shows
+    // steadily for a moment after every edit or move.
     Item* focused() const;
     void focus(Item* field);
     void type_text(std::string_view utf8);
     void backspace();
+    void press_key(EditKey key);
+    // The caret of the focused field, in code points from the start of its text.
+    std::size_t caret() const;
+    bool caret_blink_on() const;
+    static constexpr Micros kBlinkHalfPeriod = 530000;
+    // Whether the field is focused, shown and not pointer-disabled (with its parents).
+    static bool accepts_input(const Item* field);
+
+    // The deepest item under the mouse since its last move, or null, and the
+    // button it belongs to: the nearest item from it up that takes taps.
+    Item* hovered() const;
+    Item* hover_target() const;
+    // Whether the mouse over this point shows the hand: as the nearest item
+    // under it whose hand cursor was set says, or, where nothing set one, when
+    // that item takes taps.
+    bool shows_hand_cursor(double x, double y) const;
 
     // The displayed frame: playing clips advance one frame, per-frame handlers
     // run in registration order, tweens move on.
@@ -106,8 +131,10 @@ private:
         Micros duration;
     };
 
-    static bool accepts_input(const Item* field);
     void finish_event();
+    void set_caret(std::size_t caret);
+    void edit(Item& field, std::string text, std::size_t caret);
+    void move_focus(bool backwards);
     bool deliver_tap(Item* target);
     void update_hover(Item* now_over);
 
@@ -121,6 +148,9 @@ private:
     std::weak_ptr<Item> m_pressed;
     std::vector<std::weak_ptr<Item>> m_hover_chain;
     std::weak_ptr<Item> m_focus;
+    std::size_t m_caret = 0;
+    Micros m_caret_moved_at = 0;
+    bool m_blink_on = true;
     bool m_last_tap_handled = false;
     std::uint64_t m_revision = 0;
     std::vector<std::weak_ptr<Item>> m_changed;

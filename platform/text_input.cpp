@@ -128,4 +128,36 @@ void erase_last_code_point(std::string& text) {
     }
 }
 
+namespace {
+bool is_lead(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+} // namespace
+
+std::size_t code_point_count(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_lead));
+}
+
+std::size_t byte_offset(std::string_view text, std::size_t index) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (is_lead(text[i]) && seen++ == index) return i;
+    return text.size();
+}
+
+std::string erase_code_point(std::string_view text, std::size_t index) {
+    const std::size_t from = byte_offset(text, index), to = byte_offset(text, index + 1);
+    std::string out(text.substr(0, from));
+    out.append(text.substr(to));
+    return out;
+}
+
+bool right_to_left(std::string_view text) {
+    auto decoded = decode_utf8(text);
+    if (!decoded) return true;
+    for (char32_t c : *decoded) {
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return true;
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x024F)) return false;
+    }
+    return true;
+}
+
 } // namespace plat

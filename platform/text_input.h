@@ -39,4 +39,15 @@ std::optional<std::string> filter_input(std::string_view input, const Restrictio
 // Removes the last code point of a UTF-8 text.
 void erase_last_code_point(std::string& text);
 
+// Counting in code points over UTF-8; both read every byte that is not a
+// continuation byte as the start of one.
+std::size_t code_point_count(std::string_view text);
+// The byte offset of code point `index`, or the text's size past its end.
+std::size_t byte_offset(std::string_view text, std::size_t index);
+// The text without its code point `index`.
+std::string erase_code_point(std::string_view text, std::size_t index);
+// Whether the text's first letter of a strong direction is written right to
+// left; a text without one counts as Arabic, the app's own language.
+bool right_to_left(std::string_view text);
+
 } // namespace plat

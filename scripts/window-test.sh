@@ -214,7 +214,7 @@ at=$(need "swipe" ex1_msg "${exam[@]}")
 read -r qx qy <<<"$at"
 xdotool mousemove $((qx - 150)) "$qy" mousedown 1 mousemove $((qx - 50)) "$qy" mousemove $((qx + 50)) $((qy + 5)) \
   mousemove $((qx + 150)) $((qy + 8)) mouseup 1
-exam+=(swipe:1 frames:2)
+exam+=(swipe:1 "mouse:$((qx + 150)):$((qy + 8))" frames:2)
 expect_screen "swiped to question 2" 12 "${exam[@]}" "check:$tmp/shot.rgb:ex1_msg"
 
 # Answer, close, submit and confirm: the report is shown.

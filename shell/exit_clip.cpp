@@ -75,7 +75,7 @@ plat::ItemDef quit_button_item() { return defs::item("exitButton_mc", "home/exit
 
 plat::ItemDef quit_dialog_item() {
     using namespace artwork::layout;
-    return defs::panel("quite_msg", "dialog/panel", kDialog,
+    return defs::panel("quite_msg", "dialog/confirm", kDialog,
                        {
                            defs::decoration("quit/ask", kDialogMessage),
                            defs::item("quiteYes", "dialog/yes", kDialogYes),

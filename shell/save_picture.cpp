@@ -45,7 +45,7 @@ std::vector<plat::ItemDef> save_picture_items() {
     using namespace artwork::layout;
     return {
         defs::item("printReport", "save/printReport", kPrintButton),
-        defs::panel("save_image", "dialog/panel", kDialog,
+        defs::panel("save_image", "dialog/confirm", kDialog,
                     {
                         defs::decoration("save/ask", kDialogMessage),
                         defs::item("q_Yes", "dialog/yes", kDialogYes),
@@ -68,7 +68,8 @@ void cancelprint(AppRoot& app) {
 void OnPrintStages2(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->hide();
     plat::Bitmap picture(static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight));
-    plat::Painter(app.runtime().looks).paint(app.root(), picture);
+    // The picture shows the screen itself, without the mouse's or the keyboard's marks.
+    plat::Painter(app.runtime().looks).paint(app.root(), picture, plat::PaintOptions{.pointer_marks = false});
     if (!app.crm) return; // only before start-up has made the gallery object
     std::weak_ptr<plat::Item> notice;
     if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();

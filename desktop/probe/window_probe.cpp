@@ -4,7 +4,8 @@
 //
 //   window-probe [--screen=WxH] STEP...
 //     home               launch and play the start-up through to the home screen
-//     tap:PATH           tap an item          type:PATH:TEXT   type into a field
+//     tap:PATH           move the mouse onto an item and tap it
+//     type:PATH:TEXT     type into a field    mouse:X:Y        move the mouse (screen pixels)
 //     swipe:+1|-1        swipe                frames:N         show N frames
 //     where:PATH         print "PATH X Y" (screen pixels) or "PATH none"
 //     check:FILE[:PATH]  compare FILE (raw RGB of the whole screen) with the
@@ -151,11 +152,19 @@ int main(int argc, char** argv) {
         } else if (starts(s, "tap:")) {
             const std::string path = after(s, "tap:");
             if (!find_item(h, path)) return step_failed(s, "no such item");
+            // The real mouse moves onto the item first, and the button under it shows so.
+            h.roll_over(path);
             if (!h.tap(path).reached) return step_failed(s, "the tap does not reach the item");
+        } else if (starts(s, "mouse:")) {
+            int mx = 0, my = 0;
+            std::sscanf(s.c_str(), "mouse:%d:%d", &mx, &my);
+            const desktop::ScenePoint p = view.to_scene(mx, my);
+            h.rt.stage.pointer_move(p.x, p.y);
         } else if (starts(s, "type:")) {
             const std::string rest = after(s, "type:");
             const auto c = rest.find(':');
             if (!find_item(h, rest.substr(0, c))) return step_failed(s, "no such field");
+            h.roll_over(rest.substr(0, c)); // the real mouse clicks the field first
             h.type(rest.substr(0, c), c == std::string::npos ? "" : rest.substr(c + 1));
         } else if (starts(s, "swipe:")) {
             h.swipe(std::atoi(after(s, "swipe:").c_str()));

@@ -1,0 +1,155 @@
+// A walk through every screen and state of the app, checking each from what
+// the painter draws: readable text, nothing outside its box or over another
+// text, touch targets of a finger's size. Each state's picture is written to
+// look-pictures/ in the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "artwork/exam_layout.h"
+#include "harness/app_harness.h"
+#include "harness/look_check.h"
+#include "shell/exit_clip.h"
+#include "shell/slide_clips.h"
+
+namespace {
+
+using testing_support::AppHarness;
+using testing_support::contrast;
+using testing_support::inspect;
+using testing_support::LookSheet;
+
+// A full five-part Arabic name, longer than any field or label it is shown in.
+constexpr const char* kLongStudent = "عبد الرحمن محمد عبد الله إبراهيم الهاشمي القرشي";
+constexpr const char* kLongTeacher = "فاطمة الزهراء عبد العزيز محمد الأنصاري";
+
+struct LookWalk : ::testing::Test {
+    AppHarness h;
+    void SetUp() override { h.launch(); }
+
+    LookSheet check(const std::string& state) {
+        LookSheet sheet = inspect(h, state);
+        EXPECT_GT(sheet.texts_seen, 0) << state;
+        for (const std::string& f : sheet.faults) ADD_FAILURE() << f;
+        return sheet;
+    }
+    void tap(const std::string& path) { ASSERT_TRUE(h.tap(path).handled) << path; }
+    void sign_in() {
+        tap("login_mc");
+        h.type("msgLogin/txt_name", kLongStudent);
+        h.type("msgLogin/txt_tech", kLongTeacher);
+        tap("msgLogin/btnLogin");
+    }
+    void open(int q) {
+        tap("bt" + std::to_string(q));
+        h.advance_ms(150);
+    }
+};
+
+TEST_F(LookWalk, HomeMenuNamesAndShellDialogs) {
+    check("home-page1");
+    tap("btn_next");
+    check("home-page2");
+    tap("btn_prev");
+    tap("btn1");
+    check("sign-in-first");
+    tap("logNameMsg/logNameYes");
+
+    tap("login_mc");
+    check("sign-in-empty");
+    h.type("msgLogin/txt_name", kLongStudent);
+    check("sign-in-student-typed");
+    tap("msgLogin/btnLogin");
+    check("sign-in-refused");
+    h.type("msgLogin/txt_tech", kLongTeacher);
+    check("sign-in-filled");
+    tap("msgLogin/btnLogin");
+    check("home-signed-in");
+    tap("logout_mc");
+    check("logout-confirmation");
+    tap("quitNameMsg/qNameNo");
+    tap("exitButton_mc");
+    check("quit-confirmation");
+}
+
+TEST_F(LookWalk, ToyGuideEverySlide) {
+    tap("btnToy");
+    h.frames(40);
+    ASSERT_EQ(h.frame("toy/slides"), app::kSlideFirstPage);
+    for (int page = app::kSlideFirstPage; page <= app::kSlideLastPage; ++page) {
+        ASSERT_EQ(h.frame("toy/slides"), page);
+        check("toy-slide" + std::to_string(page - app::kSlideFirstPage + 1));
+        if (page < app::kSlideLastPage) tap("toy/slides/nxtM2");
+    }
+}
+
+TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
+    sign_in();
+    tap("btn1");
+    h.frames(2);
+    const LookSheet before = check("exam-grid-unanswered");
+    open(1);
+    check("question-idle");
+    tap("ex1_msg/a1"); // question 1's keyed option is 2
+    check("question-chosen");
+    tap("ex1_msg/IconQ1_1");
+    check("question-help");
+    tap("ex1_msg/hBtnQ1_1");
+    tap("ex1_msg/exit_mc");
+    const LookSheet after = check("exam-grid-answered");
+    open(2);
+    tap("ex1_msg/b1"); // question 2's keyed option: right
+    tap("ex1_msg/exit_mc");
+
+    // The answered tile against the unanswered one, beside its number.
+    const plat::Rect cell = artwork::exam::grid_cell(1);
+    const int x = static_cast<int>(cell.x) + 5, y = static_cast<int>(cell.y + cell.h / 2);
+    EXPECT_GE(contrast(before.picture.at(x, y), after.picture.at(x, y)), 3.0);
+
+    tap("iconHome");
+    check("leave-confirmation");
+    tap("homeMsg/quite_No");
+    tap("LocBtn");
+    check("submit-confirmation");
+    tap("EexamMsg/qYes");
+    h.frames(30);
+    check("report");
+    open(1);
+    check("review-wrong-choice");
+    tap("ex1_msg/nxtBtn");
+    check("review-right-choice");
+    tap("ex1_msg/nxtBtn");
+    check("review-no-choice");
+    tap("ex1_msg/exit_mc");
+    tap("printReport");
+    check("save-confirmation");
+    tap("save_image/q_Yes");
+    ASSERT_EQ(h.gallery.count(), 1u);
+    h.gallery.complete(0);
+    h.frames(30);
+    ASSERT_TRUE(h.visible("txt_save"));
+    check("saved-notice");
+}
+
+TEST_F(LookWalk, CountdownWarningAndTimeUp) {
+    sign_in();
+    tap("btn1");
+    h.frames(2);
+    h.advance_ms(1619 * 1000.0); // 03:01 left
+    h.frames(2);
+    ASSERT_TRUE(h.visible("SoundWrong"));
+    check("warning");
+    h.advance_ms(181 * 1000.0);
+    h.frames(2);
+    ASSERT_TRUE(h.visible("WrongMsg"));
+    check("time-up");
+}
+
+TEST_F(LookWalk, ExitClip) {
+    tap("exitButton_mc");
+    tap("quite_msg/quiteYes");
+    h.frames(24);
+    check("exit-clip");
+}
+
+} // namespace
