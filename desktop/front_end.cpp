@@ -187,6 +187,9 @@ public:
         present();
         m_timing.mark("first frame on screen", static_cast<double>(m_timing.since_start()) / 1000.0);
         m_first_frame_shown = true;
+        // The fonts load on a thread of their own from here, ready for the
+        // first text; a first frame without text did not wait for them.
+        m_painter.start_fonts();
         if (m_full_screen_wanted) enter_full_screen();
         // The device opens after the first frame: the window matters more, and
         // the sounds started so far only wait for it, nothing of them is lost.

@@ -21,7 +21,11 @@ double radians(double degrees_on_screen) { return -degrees_on_screen * G_PI / 18
 
 } // namespace
 
-DrawingPainter::DrawingPainter() {
+DrawingPainter::DrawingPainter() = default;
+
+// Set up with the first label, as the painter's own text is.
+PangoContext* DrawingPainter::context() {
+    if (m_context) return m_context;
     m_context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -30,12 +34,13 @@ DrawingPainter::DrawingPainter() {
     pango_cairo_context_set_font_options(m_context, options);
     cairo_font_options_destroy(options);
     m_font = pango_font_description_from_string(kFontFamilies);
+    return m_context;
 }
 
 DrawingPainter::~DrawingPainter() {
     for (auto& [key, l] : m_layouts) g_object_unref(l);
-    pango_font_description_free(m_font);
-    g_object_unref(m_context);
+    if (m_font) pango_font_description_free(m_font);
+    if (m_context) g_object_unref(m_context);
 }
 
 PangoLayout* DrawingPainter::layout(const Mark& label) {
@@ -48,7 +53,7 @@ PangoLayout* DrawingPainter::layout(const Mark& label) {
         for (auto& [k, l] : m_layouts) g_object_unref(l);
         m_layouts.clear();
     }
-    PangoLayout* l = pango_layout_new(m_context);
+    PangoLayout* l = pango_layout_new(context());
     pango_font_description_set_absolute_size(m_font, label.font_size * PANGO_SCALE);
     pango_font_description_set_weight(m_font, label.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(l, m_font);

@@ -23,6 +23,7 @@ public:
     void paint(cairo_t* cr, const Drawing& d, double w, double h, double alpha);
 
 private:
+    PangoContext* context();
     PangoLayout* layout(const Mark& label);
 
     PangoContext* m_context = nullptr;

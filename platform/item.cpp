@@ -9,6 +9,7 @@ namespace plat {
 Item::Item(Stage& stage, const ItemDef& def, Item* parent, std::size_t order)
     : m_stage(&stage), m_def(def), m_parent(parent), m_order(order), m_life(std::make_shared<int>(0)),
       m_visible(def.visible), m_x(def.box.x), m_y(def.box.y), m_text(def.text) {
+    if (!m_def.clip && m_def.lazy_clip) m_def.clip = m_def.lazy_clip->get();
     if (m_def.clip) m_playing = m_def.clip->autoplay;
 }
 

@@ -76,6 +76,27 @@ struct ItemDef {
     std::string text;          // initial text of a text field
     int frames = 1;            // frame count when there is no ClipDef
     std::shared_ptr<const ClipDef> clip; // own timeline, scripts and children
+    // In place of `clip`: a timeline made when the first item of this
+    // definition is, for the many a run may never show.
+    std::shared_ptr<class LazyClip> lazy_clip;
+};
+
+// A clip definition made on first use and kept from then on.
+class LazyClip {
+public:
+    using Make = std::function<std::shared_ptr<const ClipDef>()>;
+    explicit LazyClip(Make make) : m_make(std::move(make)) {}
+    const std::shared_ptr<const ClipDef>& get() {
+        if (!m_clip && m_make) {
+            m_clip = m_make();
+            m_make = nullptr;
+        }
+        return m_clip;
+    }
+
+private:
+    Make m_make;
+    std::shared_ptr<const ClipDef> m_clip;
 };
 
 struct ClipDef {

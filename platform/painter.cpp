@@ -307,9 +307,9 @@ bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) 
 
 struct Painter::Impl {
     const LookBook& looks;
-    PangoFontMap* font_map = nullptr;
-    PangoContext* context = nullptr;
-    PangoFontDescription* font = nullptr;
+    mutable PangoFontMap* font_map = nullptr;
+    mutable PangoContext* context = nullptr;
+    mutable PangoFontDescription* font = nullptr;
     TextCache cache;
     std::string key;  // reused between lookups
     ShapeCache shapes;
@@ -331,7 +331,17 @@ struct Painter::Impl {
     double last_scale = 0;
     const Item* last_root = nullptr;
 
-    explicit Impl(const LookBook& l) : looks(l) {
+    explicit Impl(const LookBook& l) : looks(l) {}
+
+    ~Impl() {
+        if (font) pango_font_description_free(font);
+        if (context) g_object_unref(context);
+    }
+
+    // Fonts are set up with the first text, so a picture without any is not
+    // held back by the font library starting.
+    PangoContext* text_context() const {
+        if (context) return context;
         // The thread's shared font map keeps fonts loaded across painters; the
         // context turns hinting off, so text lays out the same at every size.
         font_map = pango_cairo_font_map_get_default();
@@ -343,11 +353,7 @@ struct Painter::Impl {
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
         font = pango_font_description_from_string(kFontFamilies);
-    }
-
-    ~Impl() {
-        pango_font_description_free(font);
-        g_object_unref(context);
+        return context;
     }
 
     const Face* face_of(const Item& item) const {
@@ -410,7 +416,7 @@ struct Painter::Impl {
     }
 
     PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
-        PangoLayout* layout = pango_layout_new(context);
+        PangoLayout* layout = pango_layout_new(text_context());
         pango_font_description_set_absolute_size(font, f.font_size * PANGO_SCALE);
         pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(layout, font);
@@ -1102,6 +1108,8 @@ std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) 
 }
 
 TextCacheStats Painter::text_cache() const { return m_impl->cache.stats(); }
+
+void Painter::start_fonts() { m_impl->text_context(); }
 
 Painter::TextFit Painter::measure(const Face& f, std::string_view text, double w, double h) const {
     TextFit fit;

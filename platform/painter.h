@@ -79,6 +79,10 @@ public:
 
     TextCacheStats text_cache() const;
 
+    // Fonts are set up when the first text is drawn; this does it now (the
+    // font library then loads its configuration on a thread of its own).
+    void start_fonts();
+
     // How `text` lays out in face `f` in an item box of w by h, exactly as
     // paint() lays it out there (wrapped to the box less the face's padding).
     struct TextFit {

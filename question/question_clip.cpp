@@ -234,7 +234,10 @@ plat::ItemDef question_clip_item(AppRoot& app, const ExamRow& row, AnsweredFn on
     d.name = row.clip_instance;
     d.look = layout::kPanelLook;
     d.box = layout::kClipBox;
-    d.clip = build_question_clip(app, row, std::move(on_answered));
+    // Its 25 pages are made on the exam's first visit, not at start.
+    d.lazy_clip = std::make_shared<plat::LazyClip>([&app, &row, on_answered = std::move(on_answered)] {
+        return build_question_clip(app, row, on_answered);
+    });
     return d;
 }
 

@@ -154,3 +154,31 @@ TEST(Timeline, DiscardedClipNoLongerMoves) {
     // Nor does it start an interval that would outlive it.
     EXPECT_EQ(kept->set_interval(10, [] {}), 0u);
 }
+
+// A lazily made timeline is made when its item first lives, once, and then
+// behaves as one given up front.
+TEST(Timeline, LazyClipIsMadeOnFirstUseOnly) {
+    MiniStage s;
+    s.root_def->frame_count = 3;
+    int made = 0;
+    plat::ItemDef lazy = item("lazy", {0, 0, 10, 10});
+    lazy.from = lazy.to = 2;
+    lazy.lazy_clip = std::make_shared<LazyClip>([&made] {
+        ++made;
+        auto d = std::make_shared<ClipDef>();
+        d->frame_count = 4;
+        d->children.push_back(item("inner", {0, 0, 5, 5}));
+        return d;
+    });
+    s.root_def->children.push_back(lazy);
+    s.build();
+    EXPECT_EQ(made, 0);
+    for (int round = 0; round < 2; ++round) {
+        s.root->goto_and_stop(2);
+        ASSERT_NE(s.at("lazy/inner"), nullptr);
+        EXPECT_EQ(s.at("lazy")->frame_count(), 4);
+        s.root->goto_and_stop(3);
+        EXPECT_EQ(s.at("lazy"), nullptr);
+    }
+    EXPECT_EQ(made, 1);
+}
