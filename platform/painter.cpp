@@ -308,8 +308,8 @@ bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) 
 struct Painter::Impl {
     const LookBook& looks;
     mutable PangoFontMap* font_map = nullptr;
-    mutable PangoContext* context = nullptr;
-    mutable PangoFontDescription* font = nullptr;
+    mutable PangoContext* made_context = nullptr; // through text_context() only
+    mutable PangoFontDescription* made_font = nullptr;
     TextCache cache;
     std::string key;  // reused between lookups
     ShapeCache shapes;
@@ -334,26 +334,30 @@ struct Painter::Impl {
     explicit Impl(const LookBook& l) : looks(l) {}
 
     ~Impl() {
-        if (font) pango_font_description_free(font);
-        if (context) g_object_unref(context);
+        if (made_font) pango_font_description_free(made_font);
+        if (made_context) g_object_unref(made_context);
     }
 
     // Fonts are set up with the first text, so a picture without any is not
     // held back by the font library starting.
     PangoContext* text_context() const {
-        if (context) return context;
+        if (made_context) return made_context;
         // The thread's shared font map keeps fonts loaded across painters; the
         // context turns hinting off, so text lays out the same at every size.
         font_map = pango_cairo_font_map_get_default();
-        context = pango_font_map_create_context(font_map);
+        made_context = pango_font_map_create_context(font_map);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context, options);
+        pango_cairo_context_set_font_options(made_context, options);
         cairo_font_options_destroy(options);
-        font = pango_font_description_from_string(kFontFamilies);
-        return context;
+        made_font = pango_font_description_from_string(kFontFamilies);
+        return made_context;
+    }
+    PangoFontDescription* text_font() const {
+        text_context();
+        return made_font;
     }
 
     const Face* face_of(const Item& item) const {
@@ -417,9 +421,9 @@ struct Painter::Impl {
 
     PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
         PangoLayout* layout = pango_layout_new(text_context());
-        pango_font_description_set_absolute_size(font, f.font_size * PANGO_SCALE);
-        pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, font);
+        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
+        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout, text_font());
         pango_layout_set_width(layout, static_cast<int>(std::max(w, 1.0) * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         // With the direction taken from the text, "Start" is the right edge of
@@ -634,10 +638,10 @@ struct Painter::Impl {
         } else {
             s = s.substr(0, byte_offset(s, capacity));
         }
-        PangoLayout* layout = pango_layout_new(context);
-        pango_font_description_set_absolute_size(font, f.font_size * PANGO_SCALE);
-        pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, font);
+        PangoLayout* layout = pango_layout_new(text_context());
+        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
+        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout, text_font());
         pango_layout_set_auto_dir(layout, TRUE);
         pango_layout_set_single_paragraph_mode(layout, TRUE);
         pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
