@@ -1,12 +1,15 @@
 #include "desktop/folder_gallery.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <ctime>
 #include <system_error>
 #include <vector>
@@ -68,6 +71,8 @@ void FolderGallery::run() {
     // A folder that cannot be made now is reported by the first picture's write.
     std::error_code ec;
     fs::create_directories(m_folder, ec);
+    // Before the first save, whether the worker starts with the app or with it.
+    remove_stale_temporaries(m_folder);
     std::unique_lock lock(m_mutex);
     m_busy = false;
     if (m_jobs.empty()) m_idle.notify_all();
@@ -89,6 +94,40 @@ void FolderGallery::run() {
         m_busy = false;
         if (m_jobs.empty()) m_idle.notify_all();
     }
+}
+
+namespace {
+
+// Temporary files are named by mkstemps: this prefix, six letters or digits, this suffix.
+constexpr std::string_view kTempPrefix = ".saving-";
+constexpr std::string_view kTempSuffix = ".png.part";
+constexpr std::size_t kTempRandom = 6;
+
+bool is_temporary_name(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempRandom + kTempSuffix.size()) return false;
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
+    for (char c : name.substr(kTempPrefix.size(), kTempRandom))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+} // namespace
+
+int remove_stale_temporaries(const fs::path& folder, std::chrono::seconds min_age) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (!is_temporary_name(e->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (st.st_mtime > now || now - st.st_mtime < min_age.count()) continue;
+        if (::unlinkat(::dirfd(dir), e->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 namespace {
@@ -139,10 +178,10 @@ bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::stri
         return false;
     }
     // A dot name keeps the unfinished file out of gallery listings.
-    std::string tmpl = (m_folder / ".saving-XXXXXX.png.part").string();
+    std::string tmpl = (m_folder / (std::string(kTempPrefix) + std::string(kTempRandom, 'X') + std::string(kTempSuffix))).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    const int fd = ::mkstemps(name.data(), 9);
+    const int fd = ::mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
     if (fd < 0) {
         error = "cannot write in " + m_folder.string() + ": " + std::strerror(errno);
         return false;
@@ -157,6 +196,7 @@ bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::stri
         ::unlink(tmp.c_str());
         return false;
     }
+    if (m_write_delay.count() > 0) std::this_thread::sleep_for(m_write_delay);
     auto result = write_png(picture, out, m_helpers.get());
     // The data must be on disk before the name is, or a crash could leave an empty picture.
     if (!result && (std::fflush(out) != 0 || ::fsync(fd) != 0)) result = std::string(std::strerror(errno));

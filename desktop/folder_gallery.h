@@ -3,6 +3,7 @@
 // app's folder under the user's pictures directory. Files are written on a
 // worker thread under a temporary name and renamed when complete, so the
 // folder never shows half a picture; only then is the picture reported stored.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,14 @@ namespace desktop {
 // A file name for a picture taken now, without extension: the local date and time.
 std::string timestamp_name();
 
+// Removes the temporary files a write of this gallery left in `folder` when the
+// process ended in the middle of it (a kill, a power cut): only files of its
+// own temporary name pattern, owned by this user and older than `min_age`, so
+// a write in progress, a finished picture and any other file stay. Returns how
+// many went.
+int remove_stale_temporaries(const std::filesystem::path& folder,
+                             std::chrono::seconds min_age = std::chrono::minutes(5));
+
 class FolderGallery final : public plat::GalleryBackend {
 public:
     using NameSource = std::function<std::string()>;
@@ -30,11 +39,16 @@ public:
     FolderGallery(const FolderGallery&) = delete;
     FolderGallery& operator=(const FolderGallery&) = delete;
 
-    // Starts the worker and has it make the folder, so the first picture
-    // waits for neither; a store does both itself when this was not called.
+    // Starts the worker and has it make the folder and clear it of stale
+    // temporary files, so the first picture waits for neither; a store does
+    // all that itself when this was not called.
     void prepare();
     void store(plat::Bitmap picture, Done done) override;
     void flush() override;
+
+    // Holds every write this long once its temporary file is open (for tests
+    // of what an ending does to a write in progress). Set it before the first store.
+    void set_write_delay(std::chrono::milliseconds delay) { m_write_delay = delay; }
 
     // Runs on the worker after each picture, stored or not, after `done`.
     // Set it before the first store.
@@ -62,6 +76,7 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     std::unique_ptr<BandHelpers> m_helpers; // the worker's own
+    std::chrono::milliseconds m_write_delay{0};
     std::thread m_worker;
 };
 

@@ -16,6 +16,7 @@
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
 #include "desktop/pointer_gestures.h"
+#include "desktop/session_end.h"
 #include "desktop/sound_library.h"
 #include "desktop/view_transform.h"
 #include "desktop/window_system.h"
@@ -158,21 +159,23 @@ class DesktopApp {
 public:
     DesktopApp(const Timing& timing, SDL_Window* window)
         : m_timing(timing), m_window(window),
-          m_gallery(app_pictures_folder()), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
+          m_gallery(app_pictures_folder(process_env, &m_folder_problem)), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
           m_gestures(m_input), m_view(1, 1, kSceneWidth, kSceneHeight) {
         app::assemble_timeline(m_app);
-        m_wake_event = SDL_RegisterEvents(1);
         m_gallery.set_on_finished([this](bool ok, const std::filesystem::path& file) {
             if (ok && m_timing.on()) {
                 const double ms = static_cast<double>(m_timing.since_start() - m_last_release.load()) / 1000.0;
                 m_timing.mark("picture on disk after the tap:", ms, file.string());
             }
             // Wake the loop so the completion is handled now, not at the next frame.
-            SDL_Event e{};
-            e.type = m_wake_event;
-            SDL_PushEvent(&e);
+            m_waker.wake();
         });
+        if (const char* ms = std::getenv("EXAM_APP_SLOW_SAVE_MS")) m_gallery.set_write_delay(std::chrono::milliseconds(std::atoi(ms)));
+        // A signal wakes the loop, which then leaves in order.
+        EndingSignals::watch([this] { m_waker.wake(); });
+        watch_display_connection(m_window, [this] { m_gallery.flush(); });
         m_rt.system.on_trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        if (!m_folder_problem.empty()) m_rt.system.trace(m_folder_problem);
         m_rt.system.on_full_screen = [this] {
             m_full_screen_wanted = true;
             if (m_first_frame_shown) enter_full_screen();
@@ -180,8 +183,14 @@ public:
         m_rt.system.on_exit = [this] { m_quit = true; };
         update_view();
     }
+    ~DesktopApp() { EndingSignals::stop_watching(); }
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
 
-    int run() {
+    // How the loop ended: by the app, the window or a signal, or by the loss of the display.
+    enum class Ending { Orderly, DisplayLost };
+
+    Ending run() {
         m_rt.loop.advance_to(m_timing.since_start());
         m_app.launch();
         present();
@@ -194,10 +203,11 @@ public:
         // The device opens after the first frame: the window matters more, and
         // the sounds started so far only wait for it, nothing of them is lost.
         m_audio.open(m_rt.mixer, m_rt.system);
-        // So is the gallery's worker, with its folder, well before any save.
+        // So is the gallery's worker, with its folder (cleared of what an
+        // earlier run left half-written), well before any save.
         m_gallery.prepare();
 
-        while (!m_quit) {
+        while (!m_quit && !ending_from_outside()) {
             m_rt.loop.advance_to(m_timing.since_start());
             if (m_quit) break;
             if (m_dirty || m_rt.stage.revision() != m_drawn_revision) present();
@@ -209,11 +219,14 @@ public:
         m_gallery.flush();
         m_timing.mark_peak_memory();
         m_audio.close();
+        if (display_connection_lost()) return Ending::DisplayLost;
         if (m_scene) SDL_FreeSurface(m_scene);
-        return 0;
+        return Ending::Orderly;
     }
 
 private:
+    static bool ending_from_outside() { return EndingSignals::received() != 0 || display_connection_lost(); }
+
     void enter_full_screen() {
         if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP)
             SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -308,7 +321,7 @@ private:
             // Input takes its place in time order with the loop's own events.
             m_rt.loop.advance_to(m_timing.since_start());
             handle(e);
-        } while (!m_quit && SDL_PollEvent(&e));
+        } while (!m_quit && !ending_from_outside() && SDL_PollEvent(&e));
     }
 
     static MouseOrigin origin(Uint32 which) { return which == SDL_TOUCH_MOUSEID ? MouseOrigin::Touch : MouseOrigin::Device; }
@@ -401,6 +414,9 @@ private:
     const Timing& m_timing;
     SDL_Window* m_window;
     SDL_Surface* m_scene = nullptr;
+    // Before the gallery: its worker wakes the loop through it until it stops.
+    LoopWaker m_waker;
+    std::string m_folder_problem;
     FolderGallery m_gallery;
     plat::Runtime m_rt;
     app::AppRoot m_app;
@@ -411,7 +427,6 @@ private:
     plat::Bitmap m_frame;
     std::vector<SDL_Rect> m_update_rects;
     ViewTransform m_view;
-    Uint32 m_wake_event = 0;
     std::atomic<plat::Micros> m_last_release{0};
     std::uint64_t m_drawn_revision = ~std::uint64_t{0};
     plat::Item* m_text_field = nullptr;
@@ -426,6 +441,10 @@ private:
 
 int run_app() {
     Timing timing;
+    // Before any thread starts, so that every thread leaves these signals to
+    // the one that turns them into the app's own exit.
+    EndingSignals::block();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The software renderer starts in a few milliseconds and needs no GPU
     // driver; the environment (SDL_RENDER_DRIVER) can still choose another.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -458,14 +477,19 @@ int run_app() {
         SDL_Quit();
         return kNoWindow;
     }
-    int status = 0;
-    {
-        auto app = std::make_unique<DesktopApp>(timing, window);
-        status = app->run();
+    auto app = std::make_unique<DesktopApp>(timing, window);
+    if (app->run() == DesktopApp::Ending::DisplayLost) {
+        // The pictures are on disk; anything more (freeing the window, closing
+        // SDL) would talk to a display that is gone. Status 1, as the X
+        // library itself ends a client whose display went away.
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
+    app.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return status;
+    EndingSignals::end_process_as_signalled();
+    return 0;
 }
 
 } // namespace desktop

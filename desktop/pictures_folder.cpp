@@ -1,10 +1,13 @@
 #include "desktop/pictures_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace desktop {
@@ -32,6 +35,43 @@ std::string trim(std::string s) {
     return s.substr(b, e - b + 1);
 }
 
+// The whole text of a small regular file, or nothing with the reason in
+// `problem` (left empty when the file simply does not exist).
+std::optional<std::string> read_small_regular_file(const fs::path& file, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = "not a regular file";
+    } else if (static_cast<std::size_t>(st.st_size) > kLargestUserDirsFile) {
+        problem = "larger than " + std::to_string(kLargestUserDirsFile / 1024) + " kB";
+    } else {
+        // Read one byte past the limit, in case the file grew since fstat.
+        std::string buf(kLargestUserDirsFile + 1, '\0');
+        std::size_t got = 0;
+        while (got < buf.size()) {
+            const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (problem.empty() && got > kLargestUserDirsFile) problem = "larger than " + std::to_string(kLargestUserDirsFile / 1024) + " kB";
+        if (problem.empty()) text = buf.substr(0, got);
+    }
+    ::close(fd);
+    return text;
+}
+
 } // namespace
 
 std::optional<fs::path> pictures_from_user_dirs(const std::string& text, const fs::path& home) {
@@ -56,20 +96,23 @@ std::optional<fs::path> pictures_from_user_dirs(const std::string& text, const f
     return found;
 }
 
-fs::path pictures_directory(const EnvLookup& env) {
+fs::path pictures_directory(const EnvLookup& env, std::string* problem) {
     const fs::path home = home_directory(env);
     if (auto d = env("XDG_PICTURES_DIR"); d && !d->empty() && (*d)[0] == '/') return *d;
     fs::path config = home / ".config";
     if (auto c = env("XDG_CONFIG_HOME"); c && !c->empty() && (*c)[0] == '/') config = *c;
-    std::ifstream file(config / "user-dirs.dirs");
-    if (file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        if (auto p = pictures_from_user_dirs(text.str(), home)) return *p;
+    const fs::path settings = config / "user-dirs.dirs";
+    std::string why;
+    if (auto text = read_small_regular_file(settings, why)) {
+        if (auto p = pictures_from_user_dirs(*text, home)) return *p;
+    } else if (!why.empty() && problem) {
+        *problem = "pictures: " + settings.string() + " not read (" + why + "); using " + (home / "Pictures").string();
     }
     return home / "Pictures";
 }
 
-fs::path app_pictures_folder(const EnvLookup& env) { return pictures_directory(env) / "Exam App"; }
+fs::path app_pictures_folder(const EnvLookup& env, std::string* problem) {
+    return pictures_directory(env, problem) / "Exam App";
+}
 
 } // namespace desktop

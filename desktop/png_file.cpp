@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <system_error>
@@ -17,11 +18,20 @@ namespace {
 
 struct ErrorSlot {
     char message[256] = "PNG encoder failed";
+    std::FILE* out = nullptr;
 };
 
 void on_png_error(png_structp png, png_const_charp msg) {
     auto* slot = static_cast<ErrorSlot*>(png_get_error_ptr(png));
-    if (slot && msg) std::snprintf(slot->message, sizeof slot->message, "%s", msg);
+    // The library's own text for a failed write says nothing of why; the
+    // system's error (no space left, file too large) does.
+    const int cause = errno;
+    if (slot && msg) {
+        if (slot->out && std::ferror(slot->out) && cause != 0)
+            std::snprintf(slot->message, sizeof slot->message, "%s: %s", msg, std::strerror(cause));
+        else
+            std::snprintf(slot->message, sizeof slot->message, "%s", msg);
+    }
     png_longjmp(png, 1);
 }
 
@@ -273,6 +283,8 @@ std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out
     std::string error;
     if (!deflate_image(picture, helpers, bands, stream, error)) return error;
     ErrorSlot slot;
+    slot.out = out;
+    errno = 0;
     if (!encode(picture, out, stream, slot)) return std::string(slot.message);
     if (std::ferror(out)) return std::string("write failed: ") + std::strerror(errno);
     return std::nullopt;

@@ -35,7 +35,9 @@ void Channel::unwire_complete(std::string_view name) {
 }
 
 ChannelPtr Mixer::play(std::shared_ptr<const SoundAsset> asset, double start_ms, double volume) {
-    auto c = std::make_shared<Channel>();
+    // Not make_shared: the log's weak reference would keep the channel's
+    // memory, not just its count, for as long as the entry is kept.
+    ChannelPtr c(new Channel());
     c->m_mixer = this;
     c->m_asset = std::move(asset);
     const double length = c->m_asset->duration_ms();
@@ -49,6 +51,7 @@ ChannelPtr Mixer::play(std::shared_ptr<const SoundAsset> asset, double start_ms,
     c->m_completion = m_loop.post_at(m_loop.now() + std::max<Micros>(remaining, 1), [this, weak] {
         if (ChannelPtr ch = weak.lock()) finish(ch);
     });
+    if (m_log.size() == kKeptLogEntries) m_log.pop_front();
     m_log.push_back(SoundLogEntry{c->m_asset->name, start_ms, c->m_volume, m_loop.now_ms(), c});
     {
         std::lock_guard lock(m_mutex);

@@ -2,7 +2,9 @@
 // Sound assets, playbacks ("channels") and the software mixer. A channel's
 // position and its completion follow the loop's clock, so they are the same in
 // tests and on a device; the audio device only pulls mixed samples.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -70,7 +72,10 @@ public:
 
     // Always gives a channel. A start at or past the asset's end plays from 0.
     ChannelPtr play(std::shared_ptr<const SoundAsset> asset, double start_ms, double volume);
-    const std::vector<SoundLogEntry>& log() const { return m_log; }
+    // The latest plays, oldest first: the music loops all day, so only the
+    // most recent entries are kept.
+    static constexpr std::size_t kKeptLogEntries = 512;
+    const std::deque<SoundLogEntry>& log() const { return m_log; }
 
     // Audio thread: mixes the live channels into `out` (interleaved stereo float).
     void render(float* out, int frames, int device_rate);
@@ -81,7 +86,7 @@ private:
     void finish(const ChannelPtr& c);
 
     EventLoop& m_loop;
-    std::vector<SoundLogEntry> m_log;
+    std::deque<SoundLogEntry> m_log;
     mutable std::mutex m_mutex;
     std::vector<ChannelPtr> m_live;
 };

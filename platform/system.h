@@ -1,9 +1,10 @@
 #pragma once
 // Full screen, application exit and the debug trace. The desktop hooks real
 // behaviour onto these; headless runs just record them.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace plat {
 
@@ -21,11 +22,14 @@ public:
     }
     bool exit_requested() const { return m_exit; }
 
+    // The trace keeps its latest lines only: a day of use must not fill the memory.
+    static constexpr std::size_t kKeptTraces = 512;
     void trace(std::string line) {
         if (on_trace) on_trace(line);
+        if (m_traces.size() == kKeptTraces) m_traces.pop_front();
         m_traces.push_back(std::move(line));
     }
-    const std::vector<std::string>& traces() const { return m_traces; }
+    const std::deque<std::string>& traces() const { return m_traces; }
 
     std::function<void()> on_full_screen;
     std::function<void()> on_exit;
@@ -34,7 +38,7 @@ public:
 private:
     bool m_full_screen = false;
     bool m_exit = false;
-    std::vector<std::string> m_traces;
+    std::deque<std::string> m_traces;
 };
 
 } // namespace plat

@@ -66,9 +66,27 @@ if [ "${2:-}" != "--inside" ]; then
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$here" "$app" --inside 1920x1080 full
   xvfb-run -a -s "-screen 0 1600x1200x24" bash "$here" "$app" --inside 1600x1200 short
-  # A 16-bit display: the window's framebuffer has another pixel format.
-  xvfb-run -a -s "-screen 0 1280x768x16" bash "$here" "$app" --inside 1280x768 short 16-bit
-  echo "window-test: passed: no display; 1280x768 and 1920x1080 whole sessions; 1600x1200 sign-in; 1280x768 16-bit sign-in"
+  # A 16-bit display: the window's framebuffer has another pixel format. This
+  # pass ends by taking the display away in the middle of writing a picture,
+  # so it runs on an X server of its own, which it ends.
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x768x16 -nolisten tcp 3>"$numfile" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do
+    [ -s "$numfile" ] && break
+    sleep 0.05
+  done
+  [ -s "$numfile" ] || { echo "window-test: Xvfb did not start" >&2; exit 1; }
+  status=0
+  DISPLAY=":$(cat "$numfile")" WINDOW_TEST_X_SERVER=$server bash "$here" "$app" --inside 1280x768 lost 16-bit || status=$?
+  rm -f "$numfile"
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  [ "$status" = 0 ] || exit "$status"
+  # Settings files that cannot be read as such must not hold the start back.
+  xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 odd-settings
+  echo "window-test: passed: no display; 1280x768 and 1920x1080 whole sessions; 1600x1200 sign-in;" \
+    "1280x768 16-bit session up to a save, display lost while writing it; odd settings files"
   exit 0
 fi
 
@@ -80,7 +98,15 @@ sh=${screen#*x}
 tmp=$(mktemp -d)
 pid=
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
   # bench/speed.sh reads the app's timing marks from here.
   if [ -n "${EXAM_APP_LOG:-}" ]; then cp "$tmp/app.log" "$EXAM_APP_LOG" 2>/dev/null || true; fi
   rm -rf "$tmp"
@@ -138,18 +164,70 @@ click() {
   sleep 0.15
 }
 
+# Starts the app and waits for its window (in $wid), at most $1 tenths of a second.
+start_app() {
+  local tenths=$1
+  SDL_AUDIODRIVER=dummy "$app" >"$tmp/app.log" 2>&1 &
+  pid=$!
+  wid=
+  for _ in $(seq "$tenths"); do
+    wid=$(xdotool search --onlyvisible --name '^Exam App$' 2>/dev/null | head -n1) && [ -n "$wid" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the app ended at start-up"
+    sleep 0.1
+  done
+  fail "no window appeared"
+}
+
+# Closes the window and expects the app to end at once with status 0.
+close_app() {
+  "$(dirname "$app")/close-window" "$wid" || fail "could not ask the window to close"
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the app"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "closing the window ended the app with status $status"
+}
+
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_PICTURES_DIR="$tmp/pictures"
 mkdir -p "$HOME"
-SDL_AUDIODRIVER=dummy "$app" >"$tmp/app.log" 2>&1 &
-pid=$!
 
-wid=
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Exam App$' 2>/dev/null | head -n1) && [ -n "$wid" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the app ended at start-up"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+if [ "$depth" = odd-settings ]; then
+  # The pictures folder comes from the settings file only when it is a small
+  # regular file; a pipe, an endless device, a huge file or a folder in its
+  # place leave the default folder and one line in the trace.
+  unset XDG_PICTURES_DIR
+  settings="$XDG_CONFIG_HOME/user-dirs.dirs"
+  for kind in "a pipe" "a link to /dev/zero" "a 50 MB file" "a folder"; do
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME"
+    case $kind in
+      *pipe) mkfifo "$settings" ;;
+      *zero) ln -s /dev/zero "$settings" ;;
+      *file) head -c 50000000 /dev/zero | tr '\0' '#' >"$settings" ;;
+      *folder) mkdir "$settings" ;;
+    esac
+    started=$(date +%s%N)
+    # Within a second.
+    start_app 10
+    ms=$((($(date +%s%N) - started) / 1000000))
+    [ "$ms" -lt 1000 ] || fail "settings file is $kind: the window took $ms ms"
+    grep -q "pictures: .*user-dirs.dirs not read" "$tmp/app.log" || fail "$kind settings file: no line in the trace"
+    close_app
+    echo "window-test ($label): settings file is $kind: window after $ms ms; $(grep -m1 -o 'not read.*' "$tmp/app.log")"
+  done
+  echo "window-test ($label): passed"
+  exit 0
+fi
+
+if [ "$depth" = lost ]; then
+  # Long enough to take the display away while the picture is being written.
+  export EXAM_APP_SLOW_SAVE_MS=1500
+fi
+start_app 100
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = "$sw" ] && [ "$HEIGHT" = "$sh" ] && [ "$X" = 0 ] && [ "$Y" = 0 ] ||
   fail "window is ${WIDTH}x${HEIGHT}+$X+$Y, not full screen"
@@ -167,16 +245,7 @@ expect_screen "name dialog" 12 "${signin[@]}" "check:$tmp/shot.rgb:msgLogin"
 
 if [ "$depth" = short ]; then
   # The short passes end by closing the window, which quits at once.
-  "$(dirname "$app")/close-window" "$wid" || fail "could not ask the window to close"
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the app"
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" = 0 ] || fail "closing the window ended the app with status $status"
+  close_app
   echo "window-test ($label): closing the window quit with status 0"
   echo "window-test ($label): passed"
   exit 0
@@ -233,6 +302,33 @@ for step in "save the picture:printReport" "confirm the save:save_image/q_Yes"; 
   click "$at"
   exam+=("tap:${step#*:}")
 done
+if [ "$depth" = lost ]; then
+  # The X server ends while the picture is being written: the app finishes the
+  # picture, then ends with status 1, leaving no temporary file behind.
+  for _ in $(seq 40); do
+    [ -n "$(find "$XDG_PICTURES_DIR/Exam App" -maxdepth 1 -name '.saving-*' 2>/dev/null)" ] && break
+    sleep 0.05
+  done
+  [ -n "$(find "$XDG_PICTURES_DIR/Exam App" -maxdepth 1 -name '.saving-*' 2>/dev/null)" ] || fail "no picture being written"
+  [ -n "${WINDOW_TEST_X_SERVER:-}" ] || fail "no X server of its own to end"
+  kill "$WINDOW_TEST_X_SERVER"
+  echo "window-test ($label): X server ended while the picture was being written"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the app did not end when its display went away"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 1 ] || fail "the app ended with status $status when its display went away, not 1"
+  left=$(cd "$XDG_PICTURES_DIR/Exam App" && ls -A)
+  [ "$(wc -l <<<"$left")" = 1 ] && [[ "$left" == Exam*.png ]] || fail "the folder holds: $left"
+  [ "$(identify -format '%wx%h' "$XDG_PICTURES_DIR/Exam App/$left")" = 1280x768 ] || fail "$left is not a whole 1280x768 picture"
+  echo "window-test ($label): the app ended with status 1; the folder holds exactly $left, 1280x768, and no temporary file"
+  echo "window-test ($label): passed"
+  exit 0
+fi
 picture=
 for _ in $(seq 40); do
   picture=$(find "$XDG_PICTURES_DIR/Exam App" -maxdepth 1 -name '*.png' 2>/dev/null | head -n1)

@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +19,7 @@
 
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
+#include "desktop/png_file.h"
 #include "platform/gallery.h"
 #include "platform/loop.h"
 #include "platform/system.h"
@@ -216,4 +220,105 @@ TEST(PicturesFolder, FromEnvironmentSettingsFileOrHome) {
     EXPECT_EQ(pictures_from_user_dirs("XDG_PICTURES_DIR=\"/data/pics\"\n", home), fs::path("/data/pics"));
     EXPECT_EQ(pictures_from_user_dirs("XDG_MUSIC_DIR=\"$HOME/Music\"\n", home), std::nullopt);
     EXPECT_EQ(pictures_from_user_dirs("XDG_PICTURES_DIR=\"relative/pics\"\n", home), std::nullopt);
+}
+
+// Temporary files a killed write left behind go at start and before the first
+// save; a write in progress, finished pictures and other files stay.
+TEST(FolderGallery, StaleTemporariesAreRemovedAndNothingElse) {
+    TempDir tmp;
+    const auto hours_old = [](const fs::path& p) {
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto make = [&](const std::string& name, bool old) {
+        std::ofstream(tmp.path / name) << "x";
+        if (old) hours_old(tmp.path / name);
+    };
+    make(".saving-AbC123.png.part", true); // the one stale temporary
+    make(".saving-XyZ789.png.part", false); // a write under way
+    make("Exam 2026-01-01 10-00-00.png", true);
+    make("holiday.png.part", true);
+    make(".saving-notes.txt", true);
+    make(".saving-AbC12.png.part", true);     // not the pattern's length
+    make(".saving-Ab-123.png.part", true);    // not a letter or digit
+    fs::create_directory(tmp.path / ".saving-Dir000.png.part");
+    hours_old(tmp.path / ".saving-Dir000.png.part");
+    fs::create_symlink(tmp.path / "Exam 2026-01-01 10-00-00.png", tmp.path / ".saving-Lnk000.png.part");
+    const std::vector<std::string> kept = {".saving-Ab-123.png.part", ".saving-AbC12.png.part", ".saving-Dir000.png.part",
+                                           ".saving-Lnk000.png.part", ".saving-XyZ789.png.part", ".saving-notes.txt",
+                                           "Exam 2026-01-01 10-00-00.png", "holiday.png.part"};
+
+    {
+        FolderGallery gallery(tmp.path);
+        gallery.prepare();
+        gallery.flush();
+        EXPECT_EQ(names_in(tmp.path), kept);
+    }
+
+    // Before the first save, also when the gallery was never started.
+    make(".saving-Old456.png.part", true);
+    FolderGallery gallery(tmp.path, [] { return std::string("Exam new"); });
+    bool ok = false;
+    gallery.store(sample_picture(), [&](bool stored, std::string) { ok = stored; });
+    gallery.flush();
+    EXPECT_TRUE(ok);
+    std::vector<std::string> after = kept;
+    after.push_back("Exam new.png");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(names_in(tmp.path), after);
+}
+
+// The settings file is read only as a small regular file and never blocks;
+// anything else gives the default folder and one line saying why.
+TEST(PicturesFolder, OddSettingsFilesFallBackAtOnce) {
+    TempDir tmp;
+    const fs::path home = tmp.path / "home";
+    const fs::path settings = home / ".config" / "user-dirs.dirs";
+    auto lookup = [&](const char* name) -> std::optional<std::string> {
+        if (std::string(name) == "HOME") return home.string();
+        return std::nullopt;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason; // empty: read as usual
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", settings); }, "not a regular file"},
+        {"a huge file", [&] { std::ofstream(settings) << std::string(5 * 1024 * 1024, '#'); }, "larger than 16 kB"},
+        {"a folder", [&] { fs::create_directory(settings); }, "not a regular file"},
+        {"a link to a small file", [&] {
+             std::ofstream(tmp.path / "dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+             fs::create_symlink(tmp.path / "dirs", settings);
+         }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        fs::create_directories(home / ".config");
+        c.make();
+        std::string problem;
+        const auto started = std::chrono::steady_clock::now();
+        const fs::path found = pictures_directory(lookup, &problem);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        if (c.reason.empty()) {
+            EXPECT_EQ(found, home / "Bilder");
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_EQ(found, home / "Pictures");
+            EXPECT_NE(problem.find("user-dirs.dirs not read (" + c.reason + ")"), std::string::npos) << problem;
+        }
+    }
+}
+
+// A write the disk refuses names the system's cause, not only the encoder's.
+TEST(PngFile, AFullDiskIsNamedInTheError) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (!full) GTEST_SKIP() << "no /dev/full";
+    plat::Bitmap picture(1280, 768);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    const auto error = write_png(picture, full);
+    std::fclose(full);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("No space left on device"), std::string::npos) << *error;
 }

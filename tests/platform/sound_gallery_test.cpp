@@ -144,3 +144,32 @@ TEST(Gallery, BackendOnAnotherThreadAndAGalleryGoneFirst) {
     loop.advance_ms(1); // its completion arrives after it is gone: ignored
     EXPECT_EQ(on, std::thread::id{});
 }
+
+// The music loops all day and the trace never stops: both keep only their
+// latest entries, and a finished channel is not held by its entry.
+TEST(Sound, TheSoundLogAndTheTraceKeepTheirLatestEntries) {
+    EventLoop loop;
+    Mixer mixer(loop);
+    const auto click = tone("click");
+    const std::size_t plays = Mixer::kKeptLogEntries * 2 + 3;
+    std::weak_ptr<Channel> first;
+    for (std::size_t i = 0; i < plays; ++i) {
+        auto ch = mixer.play(click, 0, 1);
+        if (i == 0) first = ch;
+        loop.advance_ms(1000);
+    }
+    EXPECT_TRUE(first.expired());
+    ASSERT_EQ(mixer.log().size(), Mixer::kKeptLogEntries);
+    EXPECT_DOUBLE_EQ(mixer.log().front().at_ms, 1000.0 * static_cast<double>(plays - Mixer::kKeptLogEntries));
+    EXPECT_DOUBLE_EQ(mixer.log().back().at_ms, 1000.0 * static_cast<double>(plays - 1));
+    for (const auto& e : mixer.log()) EXPECT_TRUE(e.channel.expired());
+
+    System system;
+    std::vector<std::string> shown;
+    system.on_trace = [&](const std::string& line) { shown.push_back(line); };
+    for (std::size_t i = 0; i < System::kKeptTraces + 10; ++i) system.trace("line " + std::to_string(i));
+    EXPECT_EQ(shown.size(), System::kKeptTraces + 10); // every line still goes out
+    ASSERT_EQ(system.traces().size(), System::kKeptTraces);
+    EXPECT_EQ(system.traces().front(), "line 10");
+    EXPECT_EQ(system.traces().back(), "line " + std::to_string(System::kKeptTraces + 9));
+}
