@@ -46,7 +46,7 @@ inline plat::Rect result_mark_box(int n) {
 // The prompt shown in the question clip's place while no question is open.
 inline constexpr plat::Rect kPrompt{130, 300, 600, 120};
 // The warning three minutes before the end stands over the countdown.
-inline constexpr plat::Rect kWarning{850, 20, 300, 60};
+inline constexpr plat::Rect kWarning{846, 16, 308, 66};
 
 // The shared dialogs: centred panels with their buttons inside.
 inline constexpr plat::Rect kDialog{360, 234, 560, 300};

@@ -1,6 +1,7 @@
 #include "screens/countdown.h"
 
 #include "artwork/alert_sounds.h"
+#include "artwork/exam_layout.h"
 #include "shell/app_root.h"
 
 namespace app {
@@ -79,7 +80,8 @@ void startCountdown(AppRoot& app, plat::Item& clip) {
 }
 
 // An alert clip: frame 2 sounds the alert, the last frame rests back on frame 1.
-plat::ItemDef alert_clip(AppRoot& app, const char* name, std::shared_ptr<const plat::SoundAsset> (*asset)()) {
+plat::ItemDef alert_clip(AppRoot& app, const char* name, std::shared_ptr<const plat::SoundAsset> (*asset)(),
+                         const char* look = "", plat::Rect box = {}) {
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = name;
     def->frame_count = 12;
@@ -87,6 +89,9 @@ plat::ItemDef alert_clip(AppRoot& app, const char* name, std::shared_ptr<const p
     def->scripts[12] = [](plat::Item& c) { c.goto_and_stop(1); };
     plat::ItemDef d;
     d.name = name;
+    d.look = look;
+    d.box = box;
+    d.hit = false;
     d.clip = def;
     return d;
 }
@@ -129,7 +134,8 @@ plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
 }
 
 std::vector<plat::ItemDef> countdown_alert_clips(AppRoot& app) {
-    return {alert_clip(app, "SoundWrong", &artwork::warning_sound),
+    // The warning is seen as well as heard: its frames show a band over the countdown.
+    return {alert_clip(app, "SoundWrong", &artwork::warning_sound, artwork::exam::kWarningLook, artwork::exam::kWarning),
             alert_clip(app, "endTimes", &artwork::time_up_sound)};
 }
 

@@ -127,6 +127,8 @@ void ExamScreen::add_items(plat::ClipDef& root) {
         put({.name = "s2", .look = layout::kNameLook, .box = layout::kTeacherName, .hit = false, .text_field = true});
     }
     put({.name = r.anchor, .box = layout::kAnchor, .hit = false});
+    // Where the question clip opens: until a question is open, a word on what to do.
+    put({.look = layout::kPromptLook, .box = layout::kPrompt, .hit = false});
 
     // The report and its bar lie under the question clip, which covers them
     // while a page is open in review.

@@ -22,8 +22,8 @@ plat::ItemDef button(const char* name, const char* look, plat::Rect box) {
     return plat::ItemDef{.name = name, .look = look, .box = box};
 }
 
-plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip) {
-    plat::ItemDef d{.name = name, .look = layout::kDialogLook, .box = layout::kDialog, .visible = false};
+plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, const char* look = layout::kConfirmLook) {
+    plat::ItemDef d{.name = name, .look = look, .box = layout::kDialog, .visible = false};
     d.clip = std::move(clip);
     return d;
 }
@@ -52,7 +52,10 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     // The time-up message lies under the two confirmations: once time is up it
     // stays shown, and the submit and leave confirmations opened after it must
     // still take their taps.
-    return {dialog(kTimeUpDialog, time_up), dialog(kSubmitDialog, submit), dialog(kLeaveDialog, leave)};
+    // The confirmations dim the screen behind them; the time-up message does
+    // not, since everything outside it stays in use.
+    return {dialog(kTimeUpDialog, time_up, layout::kDialogLook), dialog(kSubmitDialog, submit),
+            dialog(kLeaveDialog, leave)};
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "artwork/exam_layout.h"
+#include "artwork/home_layout.h"
 #include "harness/app_harness.h"
 #include "harness/look_check.h"
 #include "shell/exit_clip.h"
@@ -88,8 +89,11 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     tap("btn1");
     h.frames(2);
     const LookSheet before = check("exam-grid-unanswered");
+    EXPECT_GT(before.contrast_of(artwork::exam::kPromptText), 0); // what to do, where the page will open
+    const plat::Rect save = artwork::layout::kPrintButton;
+    auto save_fill = [&](const LookSheet& s) { return s.picture.at(int(save.x) + 12, int(save.y) + 8); };
     open(1);
-    check("question-idle");
+    EXPECT_EQ(check("question-idle").contrast_of(artwork::exam::kPromptText), 0);
     tap("ex1_msg/a1"); // question 1's keyed option is 2
     check("question-chosen");
     tap("ex1_msg/IconQ1_1");
@@ -107,15 +111,20 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     EXPECT_GE(contrast(before.picture.at(x, y), after.picture.at(x, y)), 3.0);
 
     tap("iconHome");
-    check("leave-confirmation");
+    EXPECT_FALSE(check("leave-confirmation").record.backdrops.empty());
     tap("homeMsg/quite_No");
     tap("LocBtn");
     check("submit-confirmation");
     tap("EexamMsg/qYes");
     h.frames(30);
-    check("report");
+    const LookSheet report = check("report");
+    // The save button looks switched off until it takes taps, and again while a page is open.
+    EXPECT_GT(contrast(save_fill(before), save_fill(report)), 3.0);
     open(1);
-    check("review-wrong-choice");
+    const LookSheet wrong = check("review-wrong-choice");
+    EXPECT_EQ(save_fill(wrong), save_fill(before));
+    EXPECT_GT(wrong.contrast_of("الإجابة الصحيحة"), 0);
+    EXPECT_GT(wrong.contrast_of("اختيارك"), 0);
     tap("ex1_msg/nxtBtn");
     check("review-right-choice");
     tap("ex1_msg/nxtBtn");
@@ -128,7 +137,7 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     h.gallery.complete(0);
     h.frames(30);
     ASSERT_TRUE(h.visible("txt_save"));
-    check("saved-notice");
+    EXPECT_GT(check("saved-notice").contrast_of("مجلد الصور"), 0);
 }
 
 TEST_F(LookWalk, CountdownWarningAndTimeUp) {
@@ -138,11 +147,12 @@ TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     h.advance_ms(1619 * 1000.0); // 03:01 left
     h.frames(2);
     ASSERT_TRUE(h.visible("SoundWrong"));
-    check("warning");
+    EXPECT_GT(check("warning").contrast_of(artwork::exam::kWarningText), 0);
     h.advance_ms(181 * 1000.0);
     h.frames(2);
     ASSERT_TRUE(h.visible("WrongMsg"));
-    check("time-up");
+    // The time-up message leaves the screen around it as it was: no backdrop.
+    EXPECT_TRUE(check("time-up").record.backdrops.empty());
 }
 
 TEST_F(LookWalk, ExitClip) {

@@ -163,3 +163,25 @@ TEST_F(Home, LogoutAsksWithAClickAndForgetsBothNames) {
     EXPECT_EQ(text_field("varTxt2"), "Ali");
     EXPECT_EQ(h.text("Login_name"), "Huda");
 }
+
+// Tab moves from the student's field to the teacher's, as on a keyboard; the
+// names' restriction still holds in the field Tab reached, and Delete and
+// Backspace edit at the caret.
+TEST_F(Home, TabMovesFromTheStudentToTheTeacherField) {
+    h.tap("login_mc");
+    h.tap("msgLogin/txt_name");
+    plat::Stage& stage = h.rt.stage;
+    stage.type_text("\u0639\u0644\u064A");
+    stage.press_key(plat::EditKey::Tab);
+    stage.type_text("\u0647\u062F\u06497");
+    EXPECT_EQ(h.text("msgLogin/txt_name"), "\u0639\u0644\u064A");
+    EXPECT_EQ(h.text("msgLogin/txt_tech"), "\u0647\u062F\u0649");
+    EXPECT_FALSE(h.visible("msgLogin/ok2")); // the field's hint went with the typing
+    stage.press_key(plat::EditKey::BackTab);
+    stage.press_key(plat::EditKey::Home);
+    stage.press_key(plat::EditKey::Delete);
+    EXPECT_EQ(h.text("msgLogin/txt_name"), "\u0644\u064A");
+    h.tap("msgLogin/btnLogin");
+    EXPECT_EQ(text_field("varTxt1"), "\u0644\u064A");
+    EXPECT_EQ(text_field("varTxt2"), "\u0647\u062F\u0649");
+}
