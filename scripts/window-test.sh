@@ -83,10 +83,11 @@ if [ "${2:-}" != "--inside" ]; then
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   [ "$status" = 0 ] || exit "$status"
-  # Settings files that cannot be read as such must not hold the start back.
+  # What a first start prints, and settings files that cannot be read as such,
+  # which must not hold the start back.
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 odd-settings
   echo "window-test: passed: no display; 1280x768 and 1920x1080 whole sessions; 1600x1200 sign-in;" \
-    "1280x768 16-bit session up to a save, display lost while writing it; odd settings files"
+    "1280x768 16-bit session up to a save, display lost while writing it; first start and odd settings files"
   exit 0
 fi
 
@@ -164,10 +165,16 @@ click() {
   sleep 0.15
 }
 
-# Starts the app and waits for its window (in $wid), at most $1 tenths of a second.
+# Starts the app and waits for its window (in $wid), at most $1 tenths of a
+# second. The sound goes to SDL's dummy driver unless $audio is empty.
+audio=dummy
 start_app() {
   local tenths=$1
-  SDL_AUDIODRIVER=dummy "$app" >"$tmp/app.log" 2>&1 &
+  if [ -n "$audio" ]; then
+    SDL_AUDIODRIVER=$audio "$app" >"$tmp/app.log" 2>&1 &
+  else
+    env -u SDL_AUDIODRIVER "$app" >"$tmp/app.log" 2>&1 &
+  fi
   pid=$!
   wid=
   for _ in $(seq "$tenths"); do
@@ -196,6 +203,18 @@ export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_PICTURES_DIR="$t
 mkdir -p "$HOME"
 
 if [ "$depth" = odd-settings ]; then
+  # A first start with the machine's own sound: nothing on the terminal, or the
+  # one line that says the app runs silent.
+  audio=
+  start_app 100
+  close_app
+  said=$(cat "$tmp/app.log")
+  if [ -n "$said" ] && ! [[ "$said" =~ ^"exam-app: no sound device, running silent ("[^$'\n']*")"$ ]]; then
+    fail "the first start printed more than the one line about the sound: $said"
+  fi
+  echo "window-test ($label): a first start printed: ${said:-nothing}"
+  audio=dummy
+
   # The pictures folder comes from the settings file only when it is a small
   # regular file; a pipe, an endless device, a huge file or a folder in its
   # place leave the default folder and one line in the trace.
