@@ -140,6 +140,56 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     EXPECT_GT(check("saved-notice").contrast_of("مجلد الصور"), 0);
 }
 
+// The exams that show the names beside their title: a long name stays in its
+// label on the screen and in the saved picture, which is the screen as drawn.
+TEST_F(LookWalk, LongNamesOnTheExamScreensAndInTheSavedPicture) {
+    sign_in();
+    for (int exam : {2, 6}) {
+        SCOPED_TRACE(exam);
+        const std::string n = exam == 2 ? "1" : "6";
+        if (exam > 5) tap("btn_next");
+        tap("btn" + std::to_string(exam));
+        h.frames(2);
+        ASSERT_TRUE(h.visible("s1"));
+        check("exam" + std::to_string(exam) + "-names");
+        tap("LocBtn" + n);
+        tap("EexamMsg/qYes");
+        h.frames(30);
+        tap("printReport");
+        tap("save_image/q_Yes");
+        const std::size_t saved = h.gallery.count();
+        ASSERT_GT(saved, 0u);
+        plat::Bitmap screen(1280, 768);
+        plat::Painter(h.rt.looks).paint(h.app.root(), screen, plat::PaintOptions{.pointer_marks = false});
+        EXPECT_TRUE(h.gallery.entry(saved - 1).picture.pixels == screen.pixels);
+        check("exam" + std::to_string(exam) + "-saved");
+        tap("iconHome" + n);
+        tap("homeMsg/quite_Yes");
+    }
+}
+
+// The next button rests dimmed, readable; the mouse over it lifts it to full
+// strength and rings it.
+TEST_F(LookWalk, NextButtonBrighterUnderTheMouse) {
+    sign_in();
+    tap("btn1");
+    h.frames(2);
+    open(1);
+    plat::Item* next = h.item("ex1_msg/nxtBtn");
+    ASSERT_NE(next, nullptr);
+    ASSERT_DOUBLE_EQ(next->alpha(), 0.4);
+    double x, y;
+    next->centre_in_root(x, y);
+    // A pixel of its border, just outside its fill.
+    const int edge_x = static_cast<int>(x), edge_y = static_cast<int>(y - next->height() / 2) - 1;
+    const LookSheet rest = check("next-at-rest");
+    h.roll_over("ex1_msg/nxtBtn");
+    ASSERT_DOUBLE_EQ(next->alpha(), 1.0);
+    const LookSheet lit = check("next-under-the-mouse");
+    EXPECT_GT(contrast(rest.picture.at(edge_x, edge_y), lit.picture.at(edge_x, edge_y)), 2.0);
+    EXPECT_GE(rest.contrast_of("التالي"), 4.5);
+}
+
 TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     sign_in();
     tap("btn1");
