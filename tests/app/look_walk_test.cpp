@@ -190,6 +190,38 @@ TEST_F(LookWalk, NextButtonBrighterUnderTheMouse) {
     EXPECT_GE(rest.contrast_of("التالي"), 4.5);
 }
 
+// The countdown's reading stays inside its box whatever its digits: every
+// digit is met in every place on the way down.
+TEST_F(LookWalk, CountdownReadingFitsItsBoxAtEveryDigit) {
+    sign_in();
+    tap("btn1");
+    h.frames(2);
+    const int shown_left[] = {29 * 60 + 59, 28 * 60 + 48, 27 * 60 + 37, 26 * 60 + 26, 25 * 60 + 15, 24 * 60 + 4,
+                              23 * 60 + 33, 22 * 60 + 22, 21 * 60 + 11, 20 * 60 + 0, 19 * 60 + 9, 10 * 60 + 50, 3 * 60 + 33, 1};
+    double now_s = 0;
+    plat::Painter painter(h.rt.looks);
+    for (int left : shown_left) {
+        const double target = 30 * 60 - left;
+        h.advance_ms((target - now_s) * 1000);
+        now_s = target;
+        plat::PaintRecord record;
+        plat::Bitmap b(1280, 768);
+        painter.paint(h.app.root(), b, plat::PaintOptions{.record = &record});
+        const plat::Item* display = h.item("TimeExam1/timerDisplay");
+        bool found = false;
+        for (const plat::TextRecord& t : record.texts) {
+            if (t.item != display) continue;
+            found = true;
+            SCOPED_TRACE(t.text);
+            EXPECT_GE(t.ink.y, t.box.y);
+            EXPECT_LE(t.ink.y + t.ink.h, t.box.y + t.box.h);
+            EXPECT_GE(t.ink.x, t.box.x);
+            EXPECT_LE(t.ink.x + t.ink.w, t.box.x + t.box.w);
+        }
+        EXPECT_TRUE(found) << left;
+    }
+}
+
 TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     sign_in();
     tap("btn1");
