@@ -8,11 +8,19 @@
 
 #include "platform/gallery.h"
 #include "platform/item.h"
+#include "platform/painter.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "shell/state.h"
 
 namespace app {
+
+// What the save dialog prepares for the picture a confirmation takes: its
+// painter, with the screen's texts laid out, and its memory.
+struct PictureAhead {
+    std::unique_ptr<plat::Painter> painter;
+    plat::Bitmap picture;
+};
 
 // The settings a sound is played with.
 struct SoundSettings {
@@ -59,6 +67,7 @@ public:
 
     // The photo-gallery access object, made at position 71.
     std::unique_ptr<plat::PhotoGallery> crm;
+    PictureAhead picture_ahead; // while the save dialog is open
 
 private:
     plat::Runtime& m_rt;

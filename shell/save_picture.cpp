@@ -56,20 +56,37 @@ std::vector<plat::ItemDef> save_picture_items() {
     };
 }
 
+namespace {
+
+// The picture shows the screen itself, without the mouse's or the keyboard's marks.
+void paint_picture(AppRoot& app, PictureAhead& ahead) {
+    if (!ahead.painter) ahead.painter = std::make_unique<plat::Painter>(app.runtime().looks);
+    if (ahead.picture.width != static_cast<int>(plat::Stage::kWidth))
+        ahead.picture = plat::Bitmap(static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight));
+    ahead.painter->paint(app.root(), ahead.picture, plat::PaintOptions{.pointer_marks = false});
+}
+
+} // namespace
+
 void OnPrintStages(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->show();
     app.play_click();
+    // While the question is asked, the picture's texts are laid out and its
+    // memory made, so a confirmation only has to paint it.
+    paint_picture(app, app.picture_ahead);
 }
 
 void cancelprint(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->hide();
+    app.picture_ahead = {};
 }
 
 void OnPrintStages2(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->hide();
-    plat::Bitmap picture(static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight));
-    // The picture shows the screen itself, without the mouse's or the keyboard's marks.
-    plat::Painter(app.runtime().looks).paint(app.root(), picture, plat::PaintOptions{.pointer_marks = false});
+    PictureAhead ahead = std::move(app.picture_ahead);
+    app.picture_ahead = {};
+    paint_picture(app, ahead);
+    plat::Bitmap picture = std::move(ahead.picture);
     if (!app.crm) return; // only before start-up has made the gallery object
     std::weak_ptr<plat::Item> notice;
     if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();
