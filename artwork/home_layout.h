@@ -32,7 +32,11 @@ inline constexpr Rect kExitButton{24, 12, 140, 56};
 inline constexpr Rect kToyButton{24, 688, 180, 60};
 inline constexpr Rect kMenuNext{460, 580, 170, 60}; // next lies to the left
 inline constexpr Rect kMenuPrev{650, 580, 170, 60};
-inline constexpr Rect kToyPanel{190, 84, 900, 580};
+// The toy panel covers the exam buttons whole; its slides and tips stand in
+// its middle (panel coordinates).
+inline constexpr Rect kToyPanel{100, 84, 1080, 580};
+inline constexpr Rect kToySlides{140, 0, 800, 510};
+inline constexpr Rect kToyTips{140, 510, 800, 50};
 
 // The exam buttons: two rows of five, exam 1 at the top right.
 inline Rect exam_button(int exam) {

@@ -43,7 +43,7 @@ plat::ItemDef tips_item() {
     clip->children.push_back(defs::on_frames(next_frame_clip_item(), 1, 1));
     clip->children.push_back(defs::on_frames(defs::decoration("toy/tip2", plat::Rect{0, 0, 800, 50}), 2, 2));
     clip->children.push_back(defs::on_frames(to_aa_clip_item(), 2, 2));
-    plat::ItemDef d = defs::item("tips", {}, plat::Rect{50, 510, 800, 50});
+    plat::ItemDef d = defs::item("tips", {}, artwork::layout::kToyTips);
     d.hit = false;
     d.clip = clip;
     return d;
@@ -53,7 +53,7 @@ plat::ItemDef toy_item() {
     auto clip = std::make_shared<plat::ClipDef>();
     clip->class_name = "toy";
     clip->frame_count = kToyFrames;
-    clip->children.push_back(defs::on_frames(slide_clip_item("slides", plat::Rect{50, 0, 800, 510}), 2, kToyFrames));
+    clip->children.push_back(defs::on_frames(slide_clip_item("slides", artwork::layout::kToySlides), 2, kToyFrames));
     clip->children.push_back(defs::on_frames(tips_item(), 2, kToyFrames));
     // The panel fades in over frames 2 to 12 and holds there.
     clip->scripts[kToyFrames] = [](plat::Item& c) { c.stop(); };
