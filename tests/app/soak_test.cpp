@@ -59,8 +59,9 @@ TEST(Soak, ADayOfMusicAndExamsKeepsTheHeapFlat) {
         h.advance_ms(9 * kMinute);
     };
 
-    // The first hour fills what is filled once (fonts, looks, caches).
-    for (int exam = 1; exam <= 3; ++exam) take_exam(exam);
+    // The first round fills what is filled once: each exam's questions and
+    // looks are made on its first visit.
+    for (int exam = 1; exam <= 10; ++exam) take_exam(exam);
     const double start_ms = h.now_ms();
     const std::size_t before = heap_in_use();
     int exams = 0;
