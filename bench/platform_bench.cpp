@@ -33,6 +33,36 @@ void BM_DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
+void BM_DrawBusyScreenAt1920x1080(benchmark::State& state) {
+    BusyScene s;
+    plat::Painter painter(s.rt.looks);
+    plat::Bitmap out(1800, 1080);
+    painter.paint(*s.root, out, 1080.0 / 768);
+    for (auto _ : state) {
+        painter.paint(*s.root, out, 1080.0 / 768);
+        benchmark::DoNotOptimize(out.pixels.data());
+    }
+}
+BENCHMARK(BM_DrawBusyScreenAt1920x1080)->Unit(benchmark::kMillisecond);
+
+// The window's frame when only the busy screen's clock text and bar changed.
+void BM_BusyScreenClockAndBar(benchmark::State& state) {
+    BusyScene s;
+    plat::Painter painter(s.rt.looks);
+    plat::Bitmap out(1280, 768);
+    painter.repaint(s.rt.stage, out);
+    plat::Item* clock = s.root->find("clock");
+    plat::Item* bar = s.root->find("bar");
+    int left = 1800;
+    for (auto _ : state) {
+        left = left > 0 ? left - 1 : 1800;
+        clock->set_text("الوقت المتبقي " + std::to_string(left / 60) + ":" + std::to_string(left % 60));
+        bar->set_scale_x(left / 1800.0);
+        benchmark::DoNotOptimize(painter.repaint(s.rt.stage, out));
+    }
+}
+BENCHMARK(BM_BusyScreenClockAndBar)->Unit(benchmark::kMillisecond);
+
 // The same with a clock whose text changes every frame, as a running countdown does.
 void BM_DrawBusyScreenTicking(benchmark::State& state) {
     BusyScene s;

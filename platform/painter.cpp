@@ -500,12 +500,13 @@ struct Painter::Impl {
         PangoLayout* layout = new_layout(f, s, w);
         PangoRectangle ink, logical;
         pango_layout_get_extents(layout, &ink, &logical);
-        // Pixel edges at the current scale, one pixel wider all round.
+        // The ink's pixel edges at the current scale, one pixel wider all round:
+        // a picture of the empty rest would only be blended for nothing.
         const double k = scale / PANGO_SCALE;
-        const int x0 = static_cast<int>(std::floor(std::min(ink.x, logical.x) * k)) - 1;
-        const int y0 = static_cast<int>(std::floor(std::min(ink.y, logical.y) * k)) - 1;
-        const int x1 = static_cast<int>(std::ceil(std::max(ink.x + ink.width, logical.x + logical.width) * k)) + 1;
-        const int y1 = static_cast<int>(std::ceil(std::max(ink.y + ink.height, logical.y + logical.height) * k)) + 1;
+        const int x0 = static_cast<int>(std::floor(ink.x * k)) - 1;
+        const int y0 = static_cast<int>(std::floor(ink.y * k)) - 1;
+        const int x1 = static_cast<int>(std::ceil((ink.x + ink.width) * k)) + 1;
+        const int y1 = static_cast<int>(std::ceil((ink.y + ink.height) * k)) + 1;
         TextImage image;
         image.left = x0 / scale;
         image.top = y0 / scale;

@@ -232,3 +232,25 @@ TEST(ScaledDrawing, TextEdgesAreSharpAtTheScreensResolution) {
     // Both land the text on whole pixels of their own grid.
     EXPECT_NEAR((screen.left + screen.right) / 2.0, (scene.left + scene.right) / 2.0 * 1.40625, 2.5);
 }
+
+// A translucent item is blended through a group as large as what it draws: a
+// label running past the item's box, a thick stroke and a child outside it all
+// keep every pixel they have when opaque.
+TEST(TranslucentGroups, HoldAllTheyDraw) {
+    MiniStage s;
+    s.rt.looks.add("label", Look{{Face{.fill = {1, 1, 1, 1}, .stroke = {0, 0, 0, 1}, .stroke_width = 12, .radius = 4,
+                                       .label = "A label far too long for its small box", .ink = {0, 0, 0, 1}, .font_size = 30}}});
+    auto d = std::make_shared<ClipDef>();
+    d->children.push_back(item("outside", {-150, 0, 40, 40}));
+    s.root_def->children.push_back(clip("button", {400, 300, 120, 24}, d, "label"));
+    s.build();
+    auto inked = [&](double alpha) {
+        s.at("button")->set_alpha(alpha);
+        Bitmap b(1280, 768);
+        Painter(s.rt.looks).paint(*s.root, b);
+        std::vector<bool> ink(b.pixels.size());
+        for (std::size_t i = 0; i < b.pixels.size(); ++i) ink[i] = Bitmap::alpha(b.pixels[i]) > 0;
+        return ink;
+    };
+    EXPECT_EQ(inked(0.5), inked(1));
+}
