@@ -25,7 +25,7 @@ constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
 // into) live in a small pool of their own, so a new value each second only ever
 // displaces an older such value, never the texts the screens are made of.
 constexpr std::size_t kSteadyTextBytes = 3u << 20;
-constexpr std::size_t kChangingTextBytes = 512u << 10;
+constexpr std::size_t kChangingTextBytes = 256u << 10;
 // An item whose text has changed this often is taken to keep changing.
 constexpr std::uint32_t kChangingAfter = 2;
 
@@ -59,6 +59,9 @@ struct TextImage {
     double depth = 0;
     double height = 0;    // logical height of the laid-out text
     double ink_x = 0, ink_y = 0, ink_w = 0, ink_h = 0; // the ink, from the layout's origin
+    // A single line: where its layout's origin stands in its box across, and
+    // its logical height and top, in whole pixels of the scene.
+    double line_x = 0, line_height = 0, line_y = 0;
     bool tail = false;    // the text was cut to its visible tail
     std::size_t bytes = 0;
 };
@@ -489,15 +492,27 @@ struct Painter::Impl {
     const TextImage* shaped(const Face& f, std::string_view full, double w, double h, bool is_changing) {
         const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
         const bool tail = s.size() != full.size();
-        // The picture holds only coverage, so one serves every ink colour. The
-        // key is the text followed by the style's raw bytes; formatting
-        // numbers each frame would cost more than the lookup itself.
-        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w, scale};
+        if (const TextImage* hit = find_text(f, s, w, false, is_changing)) return hit;
+        PangoLayout* layout = new_layout(f, s, w);
+        TextImage image = picture(layout);
+        image.tail = tail;
+        g_object_unref(layout);
+        return cache.insert(key, image, is_changing);
+    }
+
+    // Looks a text up, leaving its key in `key`. The picture holds only
+    // coverage, so one serves every ink colour. The key is the text followed
+    // by the style's raw bytes; formatting numbers each frame would cost more
+    // than the lookup itself.
+    const TextImage* find_text(const Face& f, std::string_view s, double w, bool one_line, bool is_changing) {
+        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w, scale, one_line ? 1.0 : 0.0};
         key.assign(s);
         key.append(reinterpret_cast<const char*>(style), sizeof style);
-        if (const TextImage* hit = cache.find(key, is_changing)) return hit;
+        return cache.find(key, is_changing);
+    }
 
-        PangoLayout* layout = new_layout(f, s, w);
+    // A laid-out text drawn into a picture at the current scale.
+    TextImage picture(PangoLayout* layout) const {
         PangoRectangle ink, logical;
         pango_layout_get_extents(layout, &ink, &logical);
         // The ink's pixel edges at the current scale, one pixel wider all round:
@@ -513,7 +528,6 @@ struct Painter::Impl {
         image.width = std::max(1, x1 - x0) / scale;
         image.depth = std::max(1, y1 - y0) / scale;
         image.height = (std::round((logical.y + logical.height) * k) - std::round(logical.y * k)) / scale;
-        image.tail = tail;
         image.ink_x = static_cast<double>(ink.x) / PANGO_SCALE;
         image.ink_y = static_cast<double>(ink.y) / PANGO_SCALE;
         image.ink_w = static_cast<double>(ink.width) / PANGO_SCALE;
@@ -526,8 +540,29 @@ struct Painter::Impl {
         cairo_scale(cr, scale, scale);
         pango_cairo_show_layout(cr, layout);
         cairo_destroy(cr);
-        g_object_unref(layout);
-        return cache.insert(key, image, is_changing);
+        return image;
+    }
+
+    // Lands a text's picture, its origin at (x, y) of the current space, on
+    // whole pixels when drawn at the drawing's own scale: it stays crisp and
+    // takes the plain copying path.
+    void mask_text(cairo_t* cr, const TextImage& image, double x, double y, const Color& ink, double alpha) {
+        cairo_save(cr);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
+            cairo_user_to_device(cr, &x, &y);
+            cairo_identity_matrix(cr);
+            x = std::round(x);
+            y = std::round(y);
+        } else {
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1 / scale, 1 / scale);
+            x = y = 0;
+        }
+        cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, ink.a * alpha);
+        cairo_mask_surface(cr, image.surface, x, y);
+        cairo_restore(cr);
     }
 
     // Where a text's picture goes in its item's box: a text cut to its tail
@@ -587,22 +622,7 @@ struct Painter::Impl {
         text_origin(image, h, x, y);
         note_text(cr, f, item, s, w, h, x - image.left + image.ink_x, y - image.top + image.ink_y, image.ink_w,
                   image.ink_h, image.tail);
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
-            // At the drawing's own scale: land the picture on whole pixels so it
-            // stays crisp and takes the plain copying path.
-            cairo_user_to_device(cr, &x, &y);
-            cairo_identity_matrix(cr);
-            x = std::round(x);
-            y = std::round(y);
-        } else {
-            cairo_translate(cr, x, y);
-            cairo_scale(cr, 1 / scale, 1 / scale);
-            x = y = 0;
-        }
-        cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
-        cairo_mask_surface(cr, image.surface, x, y);
+        mask_text(cr, image, x, y, f.ink, alpha);
         cairo_restore(cr);
     }
 
@@ -638,6 +658,9 @@ struct Painter::Impl {
             caret = byte_offset(s, at - from);
         } else {
             s = s.substr(0, byte_offset(s, capacity));
+            // A line that is only shown is the same picture every time.
+            shown_line(cr, item, f, full, s, box, w, h, alpha, own_text && changing(item));
+            return;
         }
         PangoLayout* layout = pango_layout_new(text_context());
         pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
@@ -687,6 +710,48 @@ struct Painter::Impl {
         if (editing && options.pointer_marks && stage->caret_blink_on()) caret_bar(cr, f, caret_x, h, alpha);
         cairo_restore(cr);
         g_object_unref(layout);
+    }
+
+    void shown_line(cairo_t* cr, const Item& item, const Face& f, const std::string& full, std::string_view s,
+                    const Rect& box, double w, double h, double alpha, bool is_changing) {
+        const TextImage* image = find_text(f, s, w, true, is_changing);
+        if (!image) {
+            PangoLayout* layout = pango_layout_new(text_context());
+            pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
+            pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_layout_set_font_description(layout, text_font());
+            pango_layout_set_auto_dir(layout, TRUE);
+            pango_layout_set_single_paragraph_mode(layout, TRUE);
+            pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+            pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+            PangoRectangle ink, logical;
+            pango_layout_get_pixel_extents(layout, &ink, &logical);
+            const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
+            // Where the line starts, by the face's alignment: Start is the right
+            // edge of a right-to-left text.
+            const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
+            TextImage made = picture(layout);
+            made.line_x = (f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0) - logical.x;
+            made.line_height = logical.height;
+            made.line_y = logical.y;
+            g_object_unref(layout);
+            image = cache.insert(key, made, is_changing);
+        }
+        const double x = image->line_x, y = (h - image->line_height) / 2 - image->line_y;
+        cairo_save(cr);
+        cairo_translate(cr, box.x, box.y);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_clip(cr);
+        if (image->ink_w > 0) {
+            const double ix = x + image->ink_x, iy = y + image->ink_y;
+            const double ix0 = std::max(0.0, ix), ix1 = std::min(w, ix + image->ink_w);
+            const double iy0 = std::max(0.0, iy), iy1 = std::min(h, iy + image->ink_h);
+            const bool cut = ix0 > ix || ix1 < ix + image->ink_w || iy0 > iy || iy1 < iy + image->ink_h;
+            if (ix1 > ix0 && iy1 > iy0) note_text(cr, f, item, full, w, h, ix0, iy0, ix1 - ix0, iy1 - iy0, cut);
+        }
+        mask_text(cr, *image, x + image->left, y + image->top, f.ink, alpha);
+        cairo_restore(cr);
     }
 
     void caret_bar(cairo_t* cr, const Face& f, double x, double h, double alpha) {
