@@ -54,13 +54,14 @@ Badge knob(plat::Color stroke, plat::Color fill, const char* label = "") {
     return Badge{Side::Right, 14, 22, 36, 36, shared(f)};
 }
 
-// A tag on the option's top edge that says in words what the look means.
+// A tag on the option's bottom edge that says in words what the look means;
+// it stands out below the option, where the help popup over the options hides it whole.
 Badge tag(plat::Color fill, const char* label, double width) {
     Face f = round(fill, label, 20);
     f.shape = Shape::RoundRect;
     f.radius = 10;
     f.single_line = true;
-    return Badge{Side::Left, 14, -13, width, 28, shared(f)};
+    return Badge{Side::Left, 14, 66, width, 27, shared(f)};
 }
 
 Face option(plat::Color fill, plat::Color stroke, double stroke_width) {
