@@ -241,9 +241,8 @@ private:
     }
 
     // The scene is painted at the window's own resolution (crisp text at any
-    // size) into a bitmap as large as the letterboxed viewport, and goes from
-    // there straight into the window's framebuffer: no GPU driver to start.
-    // Only the areas the painter redrew are copied and sent to the display.
+    // size) into the letterboxed viewport, and only the areas the painter
+    // redrew are sent to the display. No GPU driver to start.
     void present() {
         m_drawn_revision = m_rt.stage.revision();
         SDL_Surface* screen = SDL_GetWindowSurface(m_window);
@@ -252,36 +251,66 @@ private:
         m_dirty = false;
         const PixelRect v = ViewTransform(screen->w, screen->h, kSceneWidth, kSceneHeight).viewport();
         if (v.w <= 0 || v.h <= 0) return;
-        if (m_frame.width != v.w || m_frame.height != v.h) {
+        const double scale = v.w / static_cast<double>(kSceneWidth);
+        std::vector<plat::PixelBox> redrawn;
+        // The painter's premultiplied ARGB shown over black is the same words
+        // read as XRGB. That is the usual framebuffer format: then the painter
+        // draws straight into the window's framebuffer, with no bitmap of its
+        // own and no copy. Any other (a 16-bit display) takes a bitmap that the
+        // blit converts.
+        if (screen->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(screen)) {
             if (m_scene) SDL_FreeSurface(m_scene);
             m_scene = nullptr;
-            m_frame = plat::Bitmap(v.w, v.h);
-        }
-        const std::vector<plat::PixelBox> redrawn = m_painter.repaint(m_rt.stage, m_frame, v.w / static_cast<double>(kSceneWidth));
-        if (!m_scene) {
-            // The painter's premultiplied ARGB shown over black is the same
-            // words read as XRGB. That is the usual framebuffer format, so the
-            // blit is a copy; any other (a 16-bit display) is converted by it.
-            m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), v.w, v.h, 32, v.w * 4, SDL_PIXELFORMAT_RGB888);
-            if (!m_scene) return;
-            SDL_SetSurfaceBlendMode(m_scene, SDL_BLENDMODE_NONE);
+            m_frame = plat::Bitmap();
+            if (whole) {
+                fill_bars(screen, v);
+                m_painter.redraw_all();
+            }
+            auto* origin = static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(v.y) * screen->pitch + v.x * 4;
+            const plat::PixelTarget target{reinterpret_cast<std::uint32_t*>(origin), v.w, v.h, screen->pitch};
+            redrawn = m_painter.repaint(m_rt.stage, target, scale);
+        } else {
+            if (m_frame.width != v.w || m_frame.height != v.h) {
+                if (m_scene) SDL_FreeSurface(m_scene);
+                m_scene = nullptr;
+                m_frame = plat::Bitmap(v.w, v.h);
+            }
+            redrawn = m_painter.repaint(m_rt.stage, m_frame, scale);
+            if (!m_scene) {
+                m_scene = SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), v.w, v.h, 32, v.w * 4, SDL_PIXELFORMAT_RGB888);
+                if (!m_scene) return;
+                SDL_SetSurfaceBlendMode(m_scene, SDL_BLENDMODE_NONE);
+            }
+            if (whole) {
+                fill_bars(screen, v);
+                SDL_Rect dest{v.x, v.y, v.w, v.h};
+                SDL_BlitSurface(m_scene, nullptr, screen, &dest);
+            } else {
+                for (const plat::PixelBox& b : redrawn) {
+                    SDL_Rect from{b.x, b.y, b.w, b.h};
+                    SDL_Rect to{v.x + b.x, v.y + b.y, b.w, b.h};
+                    SDL_BlitSurface(m_scene, &from, screen, &to);
+                }
+            }
         }
         if (whole) {
-            if (v.w != screen->w || v.h != screen->h) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-            SDL_Rect dest{v.x, v.y, v.w, v.h};
-            SDL_BlitSurface(m_scene, nullptr, screen, &dest);
             SDL_UpdateWindowSurface(m_window);
             return;
         }
         if (redrawn.empty()) return;
         m_update_rects.clear();
-        for (const plat::PixelBox& b : redrawn) {
-            SDL_Rect from{b.x, b.y, b.w, b.h};
-            SDL_Rect to{v.x + b.x, v.y + b.y, b.w, b.h};
-            SDL_BlitSurface(m_scene, &from, screen, &to);
-            m_update_rects.push_back(SDL_Rect{v.x + b.x, v.y + b.y, b.w, b.h});
-        }
+        for (const plat::PixelBox& b : redrawn) m_update_rects.push_back(SDL_Rect{v.x + b.x, v.y + b.y, b.w, b.h});
         SDL_UpdateWindowSurfaceRects(m_window, m_update_rects.data(), static_cast<int>(m_update_rects.size()));
+    }
+
+    // The bars beside or above and below the viewport, black.
+    static void fill_bars(SDL_Surface* screen, const PixelRect& v) {
+        const SDL_Rect bars[] = {{0, 0, screen->w, v.y},
+                                 {0, v.y + v.h, screen->w, screen->h - v.y - v.h},
+                                 {0, v.y, v.x, v.h},
+                                 {v.x + v.w, v.y, screen->w - v.x - v.w, v.h}};
+        for (const SDL_Rect& r : bars)
+            if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, SDL_MapRGB(screen->format, 0, 0, 0));
     }
 
     void update_text_input() {

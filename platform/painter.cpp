@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -330,7 +331,8 @@ struct Painter::Impl {
 
     // What the last repaint drew, to tell when everything must be drawn again.
     bool primed = false;
-    int last_width = 0, last_height = 0;
+    const std::uint32_t* last_pixels = nullptr;
+    int last_width = 0, last_height = 0, last_stride = 0;
     double last_scale = 0;
     const Item* last_root = nullptr;
 
@@ -1090,12 +1092,16 @@ struct Painter::Impl {
         return std::min(x0, x1) <= 0 && std::min(y0, y1) <= 0 && std::max(x0, x1) >= width && std::max(y0, y1) >= height;
     }
 
-    void draw_into(const Item& root, Bitmap& out, const PixelBox* box) {
+    static void clear(const PixelTarget& out) {
+        auto* row = reinterpret_cast<unsigned char*>(out.pixels);
+        for (int y = 0; y < out.height; ++y, row += out.stride) std::memset(row, 0, static_cast<std::size_t>(out.width) * 4);
+    }
+
+    void draw_into(const Item& root, const PixelTarget& out, const PixelBox* box) {
         const bool covered = backdrop_covers(root, out.width, out.height);
-        if (!box && !covered) std::fill(out.pixels.begin(), out.pixels.end(), 0u);
-        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
-                                                                 CAIRO_FORMAT_ARGB32, out.width, out.height,
-                                                                 out.width * 4);
+        if (!box && !covered) clear(out);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels),
+                                                                 CAIRO_FORMAT_ARGB32, out.width, out.height, out.stride);
         cairo_t* cr = cairo_create(s);
         if (box) {
             cairo_rectangle(cr, box->x, box->y, box->w, box->h);
@@ -1124,26 +1130,35 @@ void Painter::paint(const Item& root, Bitmap& out, const PaintOptions& options, 
     if (out.width <= 0 || out.height <= 0) return;
     m_impl->scale = scale;
     m_impl->begin(root, options);
-    m_impl->draw_into(root, out, nullptr);
+    m_impl->draw_into(root, PixelTarget::of(out), nullptr);
 }
 
 std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) {
+    return repaint(stage, PixelTarget::of(out), scale);
+}
+
+void Painter::redraw_all() { m_impl->primed = false; }
+
+std::vector<PixelBox> Painter::repaint(Stage& stage, const PixelTarget& out, double scale) {
     Impl& p = *m_impl;
     const Stage::Changes changes = stage.take_changes();
-    if (out.width <= 0 || out.height <= 0) return {};
+    if (out.width <= 0 || out.height <= 0 || !out.pixels) return {};
     const Item* root = stage.root();
     const PixelBox whole{0, 0, out.width, out.height};
-    const bool everything = changes.everything || !p.primed || out.width != p.last_width ||
-                            out.height != p.last_height || scale != p.last_scale || root != p.last_root;
+    const bool everything = changes.everything || !p.primed || out.pixels != p.last_pixels || out.width != p.last_width ||
+                            out.height != p.last_height || out.stride != p.last_stride || scale != p.last_scale ||
+                            root != p.last_root;
     p.primed = true;
+    p.last_pixels = out.pixels;
     p.last_width = out.width;
     p.last_height = out.height;
+    p.last_stride = out.stride;
     p.last_scale = scale;
     p.last_root = root;
     p.scale = scale;
     if (!root) {
         if (!everything) return {};
-        std::fill(out.pixels.begin(), out.pixels.end(), 0u);
+        Impl::clear(out);
         return {whole};
     }
     p.begin(*root, PaintOptions{});

@@ -8,6 +8,7 @@
 // the scene drawn at its own resolution (text rasterised at that size), not a
 // scene-sized picture stretched afterwards.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,15 @@ class Stage;
 struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
+};
+
+// Pixels to draw into: premultiplied ARGB words, `stride` bytes from the start
+// of one row to the next; a bitmap's own, or memory such as a window's
+// framebuffer that someone else owns.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+    static PixelTarget of(Bitmap& b) { return {b.pixels.data(), b.width, b.height, b.width * 4}; }
 };
 
 struct TextCacheStats {
@@ -76,6 +86,11 @@ public:
     // with another bitmap size, scale or root, draws everything. One painter
     // repaints a given stage; the result equals what `paint` draws.
     std::vector<PixelBox> repaint(Stage& stage, Bitmap& out, double scale = 1);
+    // The same into pixels owned elsewhere; other pixels, stride or place than
+    // the last call's draw everything, and so does the call after redraw_all()
+    // (for pixels that may have been overwritten).
+    std::vector<PixelBox> repaint(Stage& stage, const PixelTarget& out, double scale = 1);
+    void redraw_all();
 
     TextCacheStats text_cache() const;
 

@@ -254,3 +254,30 @@ TEST(TranslucentGroups, HoldAllTheyDraw) {
     };
     EXPECT_EQ(inked(0.5), inked(1));
 }
+
+// Drawing into a window's framebuffer: the viewport is a part of a wider
+// buffer, rows a stride apart. What lies outside the viewport (the bars) is
+// never written; inside, every change lands as in a bitmap of its own.
+TEST(Repaint, IntoPartOfAWiderBuffer) {
+    Scene s;
+    constexpr int kBuffer = 1400, kLeft = 60, kTop = 3;
+    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(kBuffer) * 780, 0xff123456u);
+    const PixelTarget viewport{buffer.data() + kTop * kBuffer + kLeft, 1280, 768, kBuffer * 4};
+    Painter window(s.rt.looks);
+    window.repaint(s.rt.stage, viewport);
+    s.at("panel")->set_x(900);
+    s.at("label")->set_text("1");
+    window.repaint(s.rt.stage, viewport);
+    Bitmap full(1280, 768);
+    Painter(s.rt.looks).paint(*s.root, full);
+    int outside_changed = 0, inside_wrong = 0;
+    for (int y = 0; y < 780; ++y)
+        for (int x = 0; x < kBuffer; ++x) {
+            const std::uint32_t p = buffer[static_cast<std::size_t>(y) * kBuffer + static_cast<std::size_t>(x)];
+            const bool inside = x >= kLeft && x < kLeft + 1280 && y >= kTop && y < kTop + 768;
+            if (!inside && p != 0xff123456u) ++outside_changed;
+            if (inside && p != full.at(x - kLeft, y - kTop)) ++inside_wrong;
+        }
+    EXPECT_EQ(outside_changed, 0);
+    EXPECT_EQ(inside_wrong, 0);
+}
