@@ -5,6 +5,9 @@
 #
 #   bash bench/speed.sh [build-dir] [runs] [idle-seconds]
 #
+# PLAIN_APP and WINDOW_TEST may name another plain program and window test
+# (to measure an older build of the app against the same plain program).
+#
 # start:    `date +%s%6N` just before exec, against the wall time of the
 #           "first frame on screen" mark
 # idle:     utime + stime from /proc/PID/stat over the idle seconds, from 6 s
@@ -19,7 +22,8 @@ build=$(realpath "${1:-build}")
 runs=${2:-5}
 idle=${3:-30}
 app="$build/exam-app"
-plain="$build/plain-app"
+plain=$(realpath "${PLAIN_APP:-$build/plain-app}")
+window_test=$(realpath "${WINDOW_TEST:-$here/../scripts/window-test.sh}")
 probe="$build/window-probe"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -108,7 +112,7 @@ xvfb-run -a -s "-screen 0 1280x768x24" bash "$0" "$build" "$runs" "$idle" --insi
 
 for i in $(seq "$runs"); do
   EXAM_APP_TIMING=1 EXAM_APP_LOG="$out/session-$i.log" xvfb-run -a -s "-screen 0 1280x768x24" \
-    bash "$here/../scripts/window-test.sh" "$app" --inside 1280x768 full >/dev/null 2>&1 || echo "speed: window test run $i failed" >&2
+    bash "$window_test" "$app" --inside 1280x768 full >/dev/null 2>&1 || echo "speed: window test run $i failed" >&2
   mkdir -p "$out/pics"
   EXAM_APP_TIMING=1 SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR="$out/pics" \
     xvfb-run -a -s "-screen 0 1280x768x24" "$plain" session 2>>"$out/plain-session.log" >/dev/null || true
