@@ -4,6 +4,7 @@
 // names the exam, the question and the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -89,6 +90,63 @@ TEST(QuestionFiles, HintsShownWhileAnsweringDoNotGiveTheAnswer) {
                     if (n && n->value == answer->value)
                         faults += "exam " + std::to_string(exam) + " question " + std::to_string(item.number) + ": " + line + "\n";
                 }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+// A counted noun after a whole number takes the form its number asks for:
+// the plural after 3 to 10, the singular accusative after 11 to 99, the
+// singular after a round hundred (the last two digits decide: 105 is plural,
+// 270 accusative). Decimals are not counted nouns and are left alone.
+TEST(QuestionFiles, CountedNounsAgreeWithTheirNumbers) {
+    struct Noun {
+        const char* singular; // after 100, 200, ...
+        const char* accusative; // after 11 to 99
+        const char* plural; // after 3 to 10
+    };
+    static const Noun nouns[] = {{"درهم", "درهماً", "دراهم"}, {"دقيقة", "دقيقة", "دقائق"}};
+    auto required = [](const Noun& noun, unsigned long n) {
+        const unsigned long tail = n % 100;
+        return tail >= 3 && tail <= 10 ? noun.plural : tail >= 11 ? noun.accusative : noun.singular;
+    };
+    auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const std::size_t end = std::min(text.find(' ', i), text.size());
+            if (end > i) out.push_back(text.substr(i, end - i));
+            i = end + 1;
+        }
+        return out;
+    };
+    auto bare = [](std::string word) {
+        for (const std::string_view mark : {"،", ".", "؟", ","})
+            while (word.size() >= mark.size() && word.ends_with(mark)) word.resize(word.size() - mark.size());
+        return word;
+    };
+    std::string faults;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const q::Exam* e = q::exam_content(exam);
+        if (!e) continue;
+        for (const q::Question& item : e->questions) {
+            std::vector<std::string> texts = {item.text};
+            texts.insert(texts.end(), item.options.begin(), item.options.end());
+            texts.insert(texts.end(), item.help.begin(), item.help.end());
+            for (const std::string& text : texts) {
+                const auto w = words(text);
+                for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+                    if (w[k].empty() || w[k].find_first_not_of("0123456789") != std::string::npos) continue;
+                    const std::string noun_word = bare(w[k + 1]);
+                    for (const Noun& noun : nouns) {
+                        if (noun_word != noun.singular && noun_word != noun.accusative && noun_word != noun.plural) continue;
+                        const std::string want = required(noun, std::stoul(w[k]));
+                        if (noun_word != want)
+                            faults += "exam " + std::to_string(exam) + " question " + std::to_string(item.number) + ": \"" +
+                                      w[k] + " " + noun_word + "\" should be \"" + w[k] + " " + want + "\"\n";
+                    }
+                }
+            }
         }
     }
     EXPECT_EQ(faults, "");
