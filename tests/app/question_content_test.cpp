@@ -152,6 +152,35 @@ TEST(QuestionFiles, CountedNounsAgreeWithTheirNumbers) {
     EXPECT_EQ(faults, "");
 }
 
+// Where the answer is a value (the question has a check), two options of the
+// same value ("73 + 17" and "48 + 42", "2/8 كغ" and "1/4 كغ") give a pupil who
+// computes them a choice that is no choice.
+TEST(QuestionFiles, NoTwoOptionsOfAValueQuestionHaveTheSameValue) {
+    std::string faults;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const q::Exam* e = q::exam_content(exam);
+        if (!e) continue;
+        for (const q::Question& item : e->questions) {
+            std::string ignored;
+            const auto checked = q::evaluate(item.check, ignored);
+            if (!checked) continue;
+            const bool qr = checked->remainder.has_value();
+            std::vector<std::string> values;
+            for (const std::string& text : item.options) {
+                auto o = q::option_value(text, qr);
+                if (!qr && (!o || !o->unit.empty()))
+                    if (auto v = q::evaluate(text, ignored); v && !v->remainder) o = q::OptionValue{*v, {}};
+                const std::string value = o ? q::to_string(o->value) + " " + o->unit : text;
+                if (std::find(values.begin(), values.end(), value) != values.end())
+                    faults += "exam " + std::to_string(exam) + " question " + std::to_string(item.number) + ": two options are " +
+                              value + "\n";
+                values.push_back(value);
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
 struct EvalCase {
     const char* form;
     const char* value; // or the start of the error
