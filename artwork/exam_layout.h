@@ -54,6 +54,12 @@ inline constexpr plat::Rect kDialogMessage{30, 30, 500, 150};
 inline constexpr plat::Rect kDialogYes{320, 200, 180, 64}; // right: yes comes first when reading right to left
 inline constexpr plat::Rect kDialogNo{60, 200, 180, 64};
 inline constexpr plat::Rect kDialogSingle{190, 200, 180, 64};
+// The time-up message is a band over the header (names and title), beside the
+// countdown that reads 00:00: it covers no option, no grid number and no
+// button, so the screen under it stays whole and in use.
+inline constexpr plat::Rect kTimeUpBand{20, 4, 816, 88};
+inline constexpr plat::Rect kTimeUpMessage{206, 4, 596, 80};
+inline constexpr plat::Rect kTimeUpSubmit{14, 12, 180, 64};
 
 // Look keys.
 inline constexpr const char* kBackgroundLook = "exam.background";
@@ -75,6 +81,7 @@ inline constexpr const char* kReportBannerLook = "exam.report_banner";
 inline constexpr const char* kPromptLook = "exam.prompt";
 inline constexpr const char* kWarningLook = "exam.warning"; // frames 2 to 11 show the warning
 inline constexpr const char* kDialogLook = "dialog.panel";
+inline constexpr const char* kTimeUpLook = "dialog.time_up";
 // A confirmation: the screen behind it dims while it asks.
 inline constexpr const char* kConfirmLook = "dialog.confirm";
 inline constexpr const char* kDialogMessageLook = "dialog.message";

@@ -179,6 +179,10 @@ void add_exam_looks(plat::LookBook& book) {
     book.add(exam::kWarningLook, pulse(warning, 12));
 
     book.add(exam::kDialogLook, Look{{dialog_face()}});
+    Face time_up = dialog_face();
+    time_up.stroke = p::kWrong;
+    time_up.radius = 16;
+    book.add(exam::kTimeUpLook, Look{{time_up}});
     Face confirm = dialog_face();
     confirm.backdrop = p::kScrim;
     book.add(exam::kConfirmLook, Look{{confirm}});

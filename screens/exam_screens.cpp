@@ -141,7 +141,7 @@ void ExamScreen::add_items(plat::ClipDef& root) {
          .text = "الدرجة من 100"},
         {.name = r.report_score, .look = layout::kReportValueLook, .box = layout::kScoreValue, .text_field = true},
         {.look = layout::kReportCaptionLook, .box = layout::kStudentCaption, .hit = false, .text_field = true,
-         .text = "درجة الطالب"},
+         .text = "النسبة المئوية %"},
         {.name = r.report_student, .look = layout::kReportValueLook, .box = layout::kStudentValue,
          .text_field = true},
     };

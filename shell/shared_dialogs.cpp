@@ -10,9 +10,9 @@ namespace {
 
 namespace layout = artwork::exam;
 
-plat::ItemDef message(const char* text) {
+plat::ItemDef message(const char* text, plat::Rect box = layout::kDialogMessage) {
     return plat::ItemDef{.look = layout::kDialogMessageLook,
-                         .box = layout::kDialogMessage,
+                         .box = box,
                          .hit = false,
                          .text_field = true,
                          .text = text};
@@ -22,8 +22,9 @@ plat::ItemDef button(const char* name, const char* look, plat::Rect box) {
     return plat::ItemDef{.name = name, .look = look, .box = box};
 }
 
-plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, const char* look = layout::kConfirmLook) {
-    plat::ItemDef d{.name = name, .look = look, .box = layout::kDialog, .visible = false};
+plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, const char* look = layout::kConfirmLook,
+                     plat::Rect box = layout::kDialog) {
+    plat::ItemDef d{.name = name, .look = look, .box = box, .visible = false};
     d.clip = std::move(clip);
     return d;
 }
@@ -46,15 +47,15 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     time_up->class_name = "WrongMsg";
     time_up->frame_count = 2;
     time_up->scripts[2] = [](plat::Item& clip) { clip.stop(); };
-    time_up->children = {message(layout::kTimeUpText),
-                         button(kTimeUpButton, layout::kDialogSubmitLook, layout::kDialogSingle)};
+    time_up->children = {message(layout::kTimeUpText, layout::kTimeUpMessage),
+                         button(kTimeUpButton, layout::kDialogSubmitLook, layout::kTimeUpSubmit)};
 
     // The time-up message lies under the two confirmations: once time is up it
     // stays shown, and the submit and leave confirmations opened after it must
     // still take their taps.
     // The confirmations dim the screen behind them; the time-up message does
     // not, since everything outside it stays in use.
-    return {dialog(kTimeUpDialog, time_up, layout::kDialogLook), dialog(kSubmitDialog, submit),
+    return {dialog(kTimeUpDialog, time_up, layout::kTimeUpLook, layout::kTimeUpBand), dialog(kSubmitDialog, submit),
             dialog(kLeaveDialog, leave)};
 }
 

@@ -24,6 +24,25 @@ using testing_support::LookSheet;
 constexpr const char* kLongStudent = "عبد الرحمن محمد عبد الله إبراهيم الهاشمي القرشي";
 constexpr const char* kLongTeacher = "فاطمة الزهراء عبد العزيز محمد الأنصاري";
 
+plat::Rect root_rect(const plat::Item& item) {
+    double x0 = 0, y0 = 0, x1 = item.width(), y1 = item.height();
+    item.to_root(x0, y0);
+    item.to_root(x1, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool meets(plat::Rect a, plat::Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+// The shown items that take taps under `area`, other than `except` and its own.
+std::string controls_under(plat::Rect area, const plat::Item& item, const plat::Item* except) {
+    if (!item.visible() || &item == except) return "";
+    std::string found;
+    if (item.parent() && item.pointer_enabled() && item.wired_count(plat::Event::Tap) > 0 && meets(root_rect(item), area))
+        found = item.name() + " ";
+    for (const auto& ch : item.children()) found += controls_under(area, *ch, except);
+    return found;
+}
+
 struct LookWalk : ::testing::Test {
     AppHarness h;
     void SetUp() override { h.launch(); }
@@ -233,8 +252,20 @@ TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     h.advance_ms(181 * 1000.0);
     h.frames(2);
     ASSERT_TRUE(h.visible("WrongMsg"));
-    // The time-up message leaves the screen around it as it was: no backdrop.
-    EXPECT_TRUE(check("time-up").record.backdrops.empty());
+    // The time-up message leaves the screen around it as it was: no backdrop,
+    // and it covers no control and no part of the prompt, with or without a
+    // page open (a page's options all stay in sight).
+    const plat::Rect band = root_rect(*h.item("WrongMsg"));
+    const LookSheet up = check("time-up");
+    EXPECT_TRUE(up.record.backdrops.empty());
+    EXPECT_GT(up.contrast_of(artwork::exam::kPromptText), 0);
+    for (const plat::TextRecord& t : up.record.texts)
+        if (t.text == artwork::exam::kPromptText) EXPECT_FALSE(meets(t.ink, band));
+    EXPECT_EQ(controls_under(band, h.app.root(), h.item("WrongMsg")), "");
+    open(1);
+    ASSERT_TRUE(h.visible("ex1_msg"));
+    check("time-up-page-open");
+    EXPECT_EQ(controls_under(band, h.app.root(), h.item("WrongMsg")), "");
 }
 
 TEST_F(LookWalk, ExitClip) {
