@@ -10,8 +10,9 @@
 #
 # start:    `date +%s%6N` just before exec, against the wall time of the
 #           "first frame on screen" mark
-# idle:     utime + stime from /proc/PID/stat over the idle seconds, from 6 s
-#           after start (home), or from 3 s after opening exam 1 (exam)
+# idle:     CPU time over the idle seconds (perf's task clock, or utime + stime
+#           from /proc/PID/stat without perf), from 6 s after start (home), or
+#           from 3 s after opening exam 1 (exam)
 # session:  the window test's whole session at 1280x768 (the plain program:
 #           home, exam, save, quit): the "peak memory" mark (VmHWM) and the
 #           "picture on disk after the tap" mark of its first save
@@ -48,9 +49,16 @@ if [ "${4:-}" = "--inside" ]; then
     echo "$line" | sed 's/.*wall \([0-9]*\) us.*/\1/' | awk -v s="$start" '{ printf "%.1f\n", ($1 - s) / 1000 }'
   }
   ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-  # Percent of one core over the idle seconds, for the process $1.
+  # Percent of one core over the idle seconds, for the process $1: exact with
+  # perf's task clock where perf works, else from the scheduler's 10 ms ticks
+  # (which a thread waking in step with them can be charged too much for).
   cpu_of() {
-    local pid=$1 t0 t1 hz
+    local pid=$1 t0 t1 hz ms
+    if ms=$(perf stat -x, -e task-clock -p "$pid" -- sleep "$idle" 2>&1 >/dev/null | awk -F, '/task-clock/ { print $1 }') &&
+      [ -n "$ms" ]; then
+      awk -v ms="$ms" -v s="$idle" 'BEGIN { printf "%.3f\n", ms / 10 / s }'
+      return
+    fi
     hz=$(getconf CLK_TCK)
     t0=$(ticks "$pid")
     sleep "$idle"
