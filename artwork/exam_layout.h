@@ -9,13 +9,14 @@
 namespace artwork::exam {
 
 inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
-// The names stand in the top left corner, beside the title; the save-picture
-// button and its notice sit below the submit and home buttons.
+// The names stand in the top left corner, beside the title, each after its
+// caption and over all the width left of it; the save-picture button and its
+// notice sit below the submit and home buttons.
 inline constexpr plat::Rect kTitle{562, 2, 282, 94}; // the number over the topic
-inline constexpr plat::Rect kStudentCaptionBox{420, 10, 130, 36};
-inline constexpr plat::Rect kStudentName{30, 10, 386, 36};
-inline constexpr plat::Rect kTeacherCaptionBox{420, 50, 130, 36};
-inline constexpr plat::Rect kTeacherName{30, 50, 386, 36};
+inline constexpr plat::Rect kStudentCaptionBox{470, 10, 84, 36};
+inline constexpr plat::Rect kStudentName{14, 10, 450, 36};
+inline constexpr plat::Rect kTeacherCaptionBox{470, 50, 84, 36};
+inline constexpr plat::Rect kTeacherName{14, 50, 450, 36};
 inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
 inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
 inline constexpr plat::Rect kHome{862, 520, 150, 64};
@@ -57,8 +58,8 @@ inline constexpr plat::Rect kDialogSingle{190, 200, 180, 64};
 // The time-up message is a band over the header (names and title), beside the
 // countdown that reads 00:00: it covers no option, no grid number and no
 // button, so the screen under it stays whole and in use.
-inline constexpr plat::Rect kTimeUpBand{20, 4, 816, 88};
-inline constexpr plat::Rect kTimeUpMessage{206, 4, 596, 80};
+inline constexpr plat::Rect kTimeUpBand{8, 4, 828, 88};
+inline constexpr plat::Rect kTimeUpMessage{206, 4, 608, 80};
 inline constexpr plat::Rect kTimeUpSubmit{14, 12, 180, 64};
 
 // Look keys.

@@ -102,8 +102,12 @@ void add_exam_looks(plat::LookBook& book) {
     book.add(exam::kTitleLook, Look{{text_face(22, p::kInk, true)}});
     Face name = text_face(p::kBody, p::kInk, true, TextAlign::Start);
     name.single_line = true;
+    name.min_font_size = p::kSmall; // a long name shrinks a little before it is cut
     book.add(exam::kNameLook, Look{{name}});
-    book.add(exam::kNameCaptionLook, Look{{text_face(p::kBody, p::kMutedInk)}});
+    // The caption on the name's line, right beside it.
+    Face caption = text_face(p::kBody, p::kInk, false, TextAlign::Start);
+    caption.single_line = true;
+    book.add(exam::kNameCaptionLook, Look{{caption}});
 
     // An unanswered question's tile is deep blue; answered, it is dimmed to a
     // pale one. Its number sits on a white plate, readable in both.

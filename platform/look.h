@@ -59,6 +59,9 @@ struct Face {
     // Text on one line: a field being typed into scrolls to its caret, a shown
     // text too long for its box ends in an ellipsis.
     bool single_line = false;
+    // A shown single line too long for its box is drawn smaller, down to this
+    // size, before it ends in an ellipsis; 0 keeps it at `font_size`.
+    double min_font_size = 0;
     // Text drawn at least this opaque, however dimmed the item is: a dimmed
     // button stays readable.
     double text_opacity_floor = 0;

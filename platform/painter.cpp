@@ -64,6 +64,7 @@ struct TextImage {
     // its logical height and top, in whole pixels of the scene.
     double line_x = 0, line_height = 0, line_y = 0;
     bool tail = false;    // the text was cut to its visible tail
+    double font_size = 0; // a single line drawn smaller than its face's size to fit
     std::size_t bytes = 0;
 };
 
@@ -507,7 +508,8 @@ struct Painter::Impl {
     // by the style's raw bytes; formatting numbers each frame would cost more
     // than the lookup itself.
     const TextImage* find_text(const Face& f, std::string_view s, double w, bool one_line, bool is_changing) {
-        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w, scale, one_line ? 1.0 : 0.0};
+        const double style[] = {f.font_size, f.bold ? 1.0 : 0.0, static_cast<double>(f.align), w, scale, one_line ? 1.0 : 0.0,
+                                f.min_font_size};
         key.assign(s);
         key.append(reinterpret_cast<const char*>(style), sizeof style);
         return cache.find(key, is_changing);
@@ -591,7 +593,7 @@ struct Painter::Impl {
     bool text_shown(const Item& item) const { return options.text && &item != options.without_text_of; }
 
     void note_text(cairo_t* cr, const Face& f, const Item& item, const std::string& s, double w, double h, double ix,
-                   double iy, double iw, double ih, bool clipped) {
+                   double iy, double iw, double ih, bool clipped, double drawn_size = 0) {
         if (!options.record) return;
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
@@ -605,7 +607,7 @@ struct Painter::Impl {
         r.box = device(0, 0, w, h);
         r.ink = device(ix, iy, ix + iw, iy + ih);
         r.clipped = clipped;
-        r.font_size = f.font_size;
+        r.font_size = drawn_size > 0 ? drawn_size : f.font_size;
         r.order = text_order++;
         options.record->texts.push_back(std::move(r));
     }
@@ -727,6 +729,13 @@ struct Painter::Impl {
             pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
             pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+            // Smaller, a point at a time, while the line would still be cut.
+            double size = f.font_size;
+            while (f.min_font_size > 0 && size - 1 >= f.min_font_size && pango_layout_is_ellipsized(layout)) {
+                size -= 1;
+                pango_font_description_set_absolute_size(text_font(), size * PANGO_SCALE);
+                pango_layout_set_font_description(layout, text_font());
+            }
             PangoRectangle ink, logical;
             pango_layout_get_pixel_extents(layout, &ink, &logical);
             const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
@@ -734,6 +743,7 @@ struct Painter::Impl {
             // edge of a right-to-left text.
             const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
             TextImage made = picture(layout);
+            made.font_size = size;
             made.line_x = (f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0) - logical.x;
             made.line_height = logical.height;
             made.line_y = logical.y;
@@ -750,7 +760,8 @@ struct Painter::Impl {
             const double ix0 = std::max(0.0, ix), ix1 = std::min(w, ix + image->ink_w);
             const double iy0 = std::max(0.0, iy), iy1 = std::min(h, iy + image->ink_h);
             const bool cut = ix0 > ix || ix1 < ix + image->ink_w || iy0 > iy || iy1 < iy + image->ink_h;
-            if (ix1 > ix0 && iy1 > iy0) note_text(cr, f, item, full, w, h, ix0, iy0, ix1 - ix0, iy1 - iy0, cut);
+            if (ix1 > ix0 && iy1 > iy0)
+                note_text(cr, f, item, full, w, h, ix0, iy0, ix1 - ix0, iy1 - iy0, cut, image->font_size);
         }
         mask_text(cr, *image, x + image->left, y + image->top, f.ink, alpha);
         cairo_restore(cr);

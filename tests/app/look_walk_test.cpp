@@ -170,7 +170,20 @@ TEST_F(LookWalk, LongNamesOnTheExamScreensAndInTheSavedPicture) {
         tap("btn" + std::to_string(exam));
         h.frames(2);
         ASSERT_TRUE(h.visible("s1"));
-        check("exam" + std::to_string(exam) + "-names");
+        // Each name is drawn whole on one line, at a size where it fits, not cut.
+        const LookSheet names = check("exam" + std::to_string(exam) + "-names");
+        for (const char* field : {"s1", "s2"}) {
+            int drawn = 0;
+            for (const plat::TextRecord& t : names.record.texts) {
+                if (t.item != h.item(field)) continue;
+                ++drawn;
+                plat::Face whole = *h.rt.looks.find(artwork::exam::kNameLook)->face(1);
+                whole.single_line = false;
+                whole.font_size = t.font_size;
+                EXPECT_LE(plat::Painter(h.rt.looks).measure(whole, t.text, 4000, 200).width, t.box.w) << field;
+            }
+            EXPECT_EQ(drawn, 1) << field;
+        }
         tap("LocBtn" + n);
         tap("EexamMsg/qYes");
         h.frames(30);

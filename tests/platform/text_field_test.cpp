@@ -188,6 +188,44 @@ TEST(TextField, LongTextScrollsToTheCaretInsideItsField) {
     EXPECT_LT(t.ink.h, 40); // one line
 }
 
+// A shown line with a smallest size is drawn smaller, as little as it needs,
+// before it is cut; past that size it ends in an ellipsis inside its box.
+TEST(TextField, ShownLineShrinksToItsSmallestSizeBeforeTheEllipsis) {
+    const Face face{.shape = Shape::None, .ink = {0, 0, 0, 1}, .font_size = 30, .align = TextAlign::Start,
+                    .single_line = true, .min_font_size = 20};
+    struct Case {
+        int words;
+        double low, high; // the drawn size
+        bool whole;       // drawn without an ellipsis
+    } cases[] = {{3, 30, 30, true}, {5, 20.5, 29.5, true}, {30, 20, 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::string text;
+        for (int i = 0; i < c.words; ++i) text += i ? " word" : "word";
+        MiniStage s;
+        s.rt.looks.add("shown", Look{{face}});
+        ItemDef shown = item("shown", {100, 100, 300, 50}, "shown");
+        shown.text_field = true;
+        shown.text = text;
+        s.root_def->children.push_back(shown);
+        s.build();
+        Painter painter(s.rt.looks);
+        PaintRecord record;
+        Bitmap b(1280, 768);
+        painter.paint(*s.root, b, PaintOptions{.record = &record});
+        ASSERT_EQ(record.texts.size(), 1u);
+        const TextRecord& t = record.texts[0];
+        EXPECT_GE(t.font_size, c.low);
+        EXPECT_LE(t.font_size, c.high);
+        Face at_size = face;
+        at_size.single_line = false;
+        at_size.font_size = t.font_size;
+        EXPECT_EQ(painter.measure(at_size, text, 4000, 200).width <= 300, c.whole);
+        EXPECT_GE(t.ink.x, 100 - 1);
+        EXPECT_LE(t.ink.x + t.ink.w, 400 + 1);
+    }
+}
+
 // The painter's looks for the pointer: the button under the mouse gets its
 // hover look, a pointer-disabled one its disabled faces, a confirmation its
 // backdrop, and a dimmed button with a text floor keeps its words strong.
