@@ -240,6 +240,29 @@ std::string where(int exam, int question, int line) {
 
 Parsed parse_exam(int exam, std::string_view text) { return Reader(exam, text).run(); }
 
+namespace {
+
+// A whole number followed by a fraction ("2 1/4") is set apart by a wider,
+// unbreakable gap, so that it does not read as one number over another ("21/4").
+constexpr std::string_view kMixedNumberGap = "\u2007\u202F";
+
+bool fraction_at(std::string_view s, std::size_t i) {
+    std::size_t j = i;
+    while (j < s.size() && digit(s[j])) ++j;
+    return j > i && j + 1 < s.size() && s[j] == '/' && digit(s[j + 1]);
+}
+
+void append_run(std::string& out, std::string_view run) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (run[i] == ' ' && i > 0 && digit(run[i - 1]) && fraction_at(run, i + 1))
+            out += kMixedNumberGap;
+        else
+            out += run[i];
+    }
+}
+
+} // namespace
+
 std::string isolate_expressions(std::string_view s) {
     static constexpr std::string_view kOpen = "\u2066", kClose = "\u2069"; // LRI, PDI
     std::string out;
@@ -269,7 +292,7 @@ std::string isolate_expressions(std::string_view s) {
             continue;
         }
         out += kOpen;
-        out.append(s.substr(i, end - i));
+        append_run(out, s.substr(i, end - i));
         out += kClose;
         i = end;
     }

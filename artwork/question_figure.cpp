@@ -1,6 +1,8 @@
 #include "artwork/question_figure.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "artwork/artwork.h"
 #include "artwork/figures.h"
@@ -27,6 +29,21 @@ std::shared_ptr<const plat::Drawing> question_figure(int exam, int q) {
     }();
     if (exam < 1 || exam > kExams || q < 1 || q > questions::kQuestions) return nullptr;
     return all[static_cast<std::size_t>(exam - 1)][static_cast<std::size_t>(q - 1)];
+}
+
+plat::Rect figure_box(int exam, int q) {
+    plat::Rect box = figure_box();
+    const std::shared_ptr<const plat::Drawing> d = question_figure(exam, q);
+    if (!d || d->width <= 0 || d->height <= 0) return box;
+    double smallest = 0;
+    for (const plat::Mark& m : d->marks)
+        if (m.kind == plat::Mark::Kind::Label && (smallest == 0 || m.font_size < smallest)) smallest = m.font_size;
+    if (smallest <= 0) return box;
+    // The drawing is scaled to fit its box whole; past the height's limit a
+    // wider box brings nothing.
+    const double wanted = std::min(kFigureLabelSize / smallest, box.h / d->height);
+    box.w = std::clamp(std::ceil(d->width * wanted), kFigureWidth, kFigureMaxWidth);
+    return box;
 }
 
 } // namespace question

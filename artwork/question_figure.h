@@ -12,7 +12,12 @@ namespace artwork::question {
 inline constexpr double kFigureLeft = 24;
 inline constexpr double kFigureWidth = 282;
 inline constexpr double kFigureGap = 16;
+// A figure's labels are drawn at least this big on the page, where a wider
+// place up to kFigureMaxWidth allows it (a long ruler).
+inline constexpr double kFigureLabelSize = 20;
+inline constexpr double kFigureMaxWidth = 400;
 
+// The usual place of a figure.
 inline plat::Rect figure_box() {
     const plat::Rect first = option_box(1), last = option_box(4);
     return {kFigureLeft, first.y, kFigureWidth, last.y + last.h - first.y};
@@ -23,12 +28,17 @@ inline plat::Rect figure_box() {
 // tests refuse).
 std::shared_ptr<const plat::Drawing> question_figure(int exam, int q);
 
+// Where question q's figure stands: the usual place, made wider where that
+// brings its smallest label up to kFigureLabelSize.
+plat::Rect figure_box(int exam, int q);
+
 // Where option k stands on the page of question q: beside the figure where
 // the question has one.
 inline plat::Rect page_option_box(int exam, int q, int k) {
     const plat::Rect b = option_box(k);
     if (!question_figure(exam, q)) return b;
-    const double x = kFigureLeft + kFigureWidth + kFigureGap;
+    const plat::Rect f = figure_box(exam, q);
+    const double x = f.x + f.w + kFigureGap;
     return {x, b.y, kClipBox.w - kFigureLeft - x, b.h};
 }
 

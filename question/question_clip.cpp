@@ -193,7 +193,7 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
         title.hit = false;
         def->children.push_back(title);
         if (layout::question_figure(row.exam, page)) {
-            plat::ItemDef figure = on_page(page, "", layout::figure_look(row.exam, page), layout::figure_box());
+            plat::ItemDef figure = on_page(page, "", layout::figure_look(row.exam, page), layout::figure_box(row.exam, page));
             figure.hit = false;
             def->children.push_back(figure);
         }

@@ -117,13 +117,19 @@ TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
 
 // Each figure of the files, drawn alone in the figure's place, inks inside
 // that place only: its labels do not spill onto the options beside it.
+// Its labels are drawn at least 20 px tall on the page.
 TEST(QuestionFigures, EveryFigureStaysInsideItsBox) {
-    const plat::Rect box = artwork::question::figure_box();
     constexpr int kMargin = 40;
     for (int exam = 1; exam <= 10; ++exam)
         for (int q = 1; q <= 25; ++q) {
             const auto drawing = artwork::question::question_figure(exam, q);
             if (!drawing) continue;
+            const plat::Rect box = artwork::question::figure_box(exam, q);
+            // The drawing painter's own scale: the drawing fitted whole to its box.
+            const double scale = std::min(box.w / drawing->width, box.h / drawing->height);
+            for (const plat::Mark& m : drawing->marks)
+                if (m.kind == plat::Mark::Kind::Label)
+                    EXPECT_GE(m.font_size * scale, 20 - 1e-9) << "exam " << exam << " question " << q << " \"" << m.text << '"';
             MiniStage s;
             plat::Face face;
             face.shape = plat::Shape::None;

@@ -8,6 +8,7 @@
 
 #include "artwork/exam_layout.h"
 #include "artwork/home_layout.h"
+#include "exams/exam_row.h"
 #include "harness/app_harness.h"
 #include "harness/look_check.h"
 #include "shell/exit_clip.h"
@@ -196,6 +197,30 @@ TEST_F(LookWalk, LongNamesOnTheExamScreensAndInTheSavedPicture) {
         EXPECT_TRUE(h.gallery.entry(saved - 1).picture.pixels == screen.pixels);
         check("exam" + std::to_string(exam) + "-saved");
         tap("iconHome" + n);
+        tap("homeMsg/quite_Yes");
+    }
+}
+
+// Pages that draw what is easy to misread: exam 5's mixed numbers and exam 8's
+// ruler, whose tick labels are of a size a pupil reads.
+TEST_F(LookWalk, MixedNumbersAndTheRulerFigure) {
+    sign_in();
+    struct Page {
+        int exam, q;
+        const char* state;
+    } pages[] = {{5, 19, "question-mixed-numbers"}, {8, 6, "question-ruler"}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.state);
+        const app::ExamRow& row = app::exam_row(p.exam);
+        if (p.exam > 5) tap("btn_next");
+        tap("btn" + std::to_string(p.exam));
+        h.frames(2);
+        tap(app::exam_names(p.exam).questions[static_cast<std::size_t>(p.q - 1)].grid_button);
+        h.advance_ms(150);
+        ASSERT_EQ(h.frame(row.clip_instance), p.q);
+        check(p.state);
+        tap(std::string(row.clip_instance) + "/" + app::exam_names(p.exam).nav.close_button);
+        tap(row.home_button);
         tap("homeMsg/quite_Yes");
     }
 }

@@ -431,7 +431,7 @@ TEST_F(TextBoxes, PageBoxesDoNotOverlap) {
     // A page with a figure (exam 9's first question draws a rectangle).
     ASSERT_TRUE(layout::question_figure(9, 1));
     for (int k = 1; k <= 4; ++k) page[static_cast<std::size_t>(k)].second = layout::page_option_box(9, 1, k);
-    page.emplace_back("figure", layout::figure_box());
+    page.emplace_back("figure", layout::figure_box(9, 1));
     check("a page with a figure");
     const plat::Face& popup = face(layout::kHelpPopupLook);
     const plat::Rect text{layout::kHelpPopup.x + popup.padding.left, layout::kHelpPopup.y + popup.padding.top,
@@ -463,7 +463,7 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
         const char* run;
     } cases[] = {
         {"كم يساوي 37 + 48 ؟", "37 + 48"},
-        {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2 1/3"},
+        {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2\u2007\u202F1/3"},
         {"كم يساوي (8 + 4) ÷ (5 − 2) ؟", "(8 + 4) ÷ (5 − 2)"},
         {"ما العدد الناقص في 25 + □ = 60 ؟", "25 + □ = 60"},
         {"ما نسبة 12 : 18 في أبسط صورة؟", "12 : 18"},
@@ -493,6 +493,27 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
     EXPECT_FALSE(in_order(cases[0].sentence, cases[0].run));
 }
 
+// A mixed number's whole part stands clearly apart from its fraction: the
+// step from its last digit to the numerator is more than two digit widths,
+// where the digits of one number stand one width apart.
+TEST_F(TextBoxes, MixedNumbersKeepTheirWholePartApart) {
+    const plat::Face& f = face(artwork::question::kOptionLook);
+    const std::string plain = q::isolate_expressions("العدد 21/4");
+    const std::size_t p = plain.find("21/4");
+    const double digit = painter->measure(f, plain, 600, 80).char_x[p + 1] - painter->measure(f, plain, 600, 80).char_x[p];
+    ASSERT_GT(digit, 5);
+    for (const char* mixed : {"2 1/4", "12 3/4"}) {
+        SCOPED_TRACE(mixed);
+        const std::string shown = q::isolate_expressions(std::string("العدد ") + mixed);
+        const plat::Painter::TextFit fit = painter->measure(f, shown, 600, 80);
+        std::size_t last = shown.find("\u2066") + 3; // the run's first digit
+        while (std::isdigit(static_cast<unsigned char>(shown[last + 1]))) ++last;
+        std::size_t numerator = last + 1;
+        while (!std::isdigit(static_cast<unsigned char>(shown[numerator]))) ++numerator;
+        EXPECT_GT(fit.char_x[numerator] - fit.char_x[last], 2 * digit);
+    }
+}
+
 TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
     struct Case {
         const char* in;
@@ -504,6 +525,9 @@ TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
         {"55 درهماً", "\u206655\u2069 درهماً"},
         {"أكمل: 2 : 5 = 6 : □", "أكمل: \u20662 : 5 = 6 : □\u2069"},
         {"180 − 50 − 60 = 70°", "\u2066180 − 50 − 60 = 70°\u2069"},
+        // A mixed number keeps its parts together with a wider gap; a sum does not.
+        {"1 1/2 + 3 1/4 = 4 3/4", "\u20661\u2007\u202F1/2 + 3\u2007\u202F1/4 = 4\u2007\u202F3/4\u2069"},
+        {"3 + 1/2", "\u20663 + 1/2\u2069"},
         {"بلا أرقام", "بلا أرقام"},
     };
     for (const Case& c : cases) EXPECT_EQ(q::isolate_expressions(c.in), c.out) << c.in;
