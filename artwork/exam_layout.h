@@ -3,7 +3,9 @@
 // look keys they are drawn with. The question clip takes the left side; the
 // grid of question numbers the right, question 1 at the top right.
 #include <string>
+#include <vector>
 
+#include "artwork/home_layout.h"
 #include "platform/item.h"
 
 namespace artwork::exam {
@@ -20,6 +22,10 @@ inline constexpr plat::Rect kTeacherName{14, 50, 450, 36};
 inline constexpr plat::Rect kAnchor{1196, 12, 72, 56};
 inline constexpr plat::Rect kSubmit{1030, 520, 236, 64};
 inline constexpr plat::Rect kHome{862, 520, 150, 64};
+// The submit confirmation takes every press on the screen it dims; the leave
+// confirmation all but those on the home icon, which asks again when tapped again.
+inline std::vector<plat::Rect> submit_confirmation_catches() { return artwork::layout::confirmation_catches(); }
+inline std::vector<plat::Rect> leave_confirmation_catches() { return artwork::layout::screen_around(kHome); }
 inline constexpr plat::Rect kReport{130, 170, 600, 300};
 inline constexpr plat::Rect kReportBanner{130, 110, 600, 48};
 inline constexpr plat::Rect kScoreBar{130, 490, 600, 44};

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/item.h"
 
@@ -23,6 +24,18 @@ inline constexpr Rect kDialogMessage{30, 40, 500, 130};
 inline constexpr Rect kDialogYes{300, 200, 180, 64}; // right: the affirmative answer comes first
 inline constexpr Rect kDialogNo{80, 200, 180, 64};
 inline constexpr Rect kDialogOk{190, 200, 180, 64};
+
+// The screen but for one rectangle, as four strips: where a layer over the
+// screen takes the presses and still lets the one control under the hole answer.
+inline std::vector<Rect> screen_around(Rect hole) {
+    const double right = hole.x + hole.w, bottom = hole.y + hole.h;
+    return {Rect{0, 0, kScreen.w, hole.y}, Rect{0, bottom, kScreen.w, kScreen.h - bottom},
+            Rect{0, hole.y, hole.x, hole.h}, Rect{right, hole.y, kScreen.w - right, hole.h}};
+}
+
+// A confirmation dims the whole screen and takes every press on it, so nothing
+// behind it answers while it asks.
+inline std::vector<Rect> confirmation_catches() { return {kScreen}; }
 
 // Home screen.
 inline constexpr Rect kTitle{240, 90, 800, 80};
@@ -61,6 +74,9 @@ inline constexpr Rect kLoginCancel{100, 330, 200, 64};
 // The exit clip: a band across the middle of the screen, clear of the quit button.
 inline constexpr Rect kExitBand{0, 224, 1280, 320};
 inline constexpr Rect kExitHalt{540, 440, 200, 64};
+// While the clip shows it takes every press on the screen but those on the quit
+// button, so no home control can call the app back; quitting again still can.
+inline std::vector<Rect> exit_clip_catches() { return screen_around(kExitButton); }
 
 // Saving the picture, on the exam screens: below the submit and home buttons.
 inline constexpr Rect kPrintButton{862, 610, 404, 60};

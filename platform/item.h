@@ -71,6 +71,11 @@ struct ItemDef {
     int to = kEveryFrame;      // last frame of the parent this item lives on
     bool visible = true;       // initial visibility
     bool hit = true;           // false: pointer events pass through (hints, decoration)
+    // Areas of the stage (root coordinates) beyond its own box where the item,
+    // while shown, takes every press that no item above it takes, with or
+    // without a handler: a dialog that dims the screen behind it, a clip that
+    // covers the screen while it plays.
+    std::vector<Rect> catches;
     bool text_field = false;   // draws its text in place of the look's label
     bool editable = false;     // takes user text input
     std::string text;          // initial text of a text field

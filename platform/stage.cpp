@@ -74,7 +74,10 @@ void Stage::finish_event() {
 }
 
 namespace {
-Item* hit_in(Item* item, double x, double y) {
+bool inside(const Rect& r, double x, double y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+// (x, y) in the item's own coordinates, (rx, ry) the same point in the root's.
+Item* hit_in(Item* item, double x, double y, double rx, double ry) {
     if (!item->visible() || !item->pointer_enabled() || !item->def().hit) return nullptr;
     const auto& kids = item->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -83,18 +86,21 @@ Item* hit_in(Item* item, double x, double y) {
         const double cx = c->width() / 2, cy = c->height() / 2;
         const double lx = ((x - c->x() - cx) / c->scale() + cx) / c->scale_x();
         const double ly = (y - c->y() - cy) / c->scale() + cy;
-        if (Item* h = hit_in(c, lx, ly)) return h;
+        if (Item* h = hit_in(c, lx, ly, rx, ry)) return h;
     }
-    if (item->parent() && item->width() > 0 && item->height() > 0 && x >= 0 && y >= 0 &&
-        x < item->width() && y < item->height() && !item->def().look.empty())
+    if (!item->parent()) return nullptr;
+    if (item->width() > 0 && item->height() > 0 && x >= 0 && y >= 0 && x < item->width() && y < item->height() &&
+        !item->def().look.empty())
         return item;
+    for (const Rect& r : item->def().catches)
+        if (inside(r, rx, ry)) return item;
     return nullptr;
 }
 } // namespace
 
 Item* Stage::hit_test(double x, double y) const {
     if (!m_root) return nullptr;
-    return hit_in(m_root.get(), x, y);
+    return hit_in(m_root.get(), x, y, x, y);
 }
 
 Item* Stage::tap_target(double x, double y) const {

@@ -42,6 +42,12 @@ inline plat::ItemDef panel(std::string name, std::string look, plat::Rect box, s
     return d;
 }
 
+// A layer that takes the presses on these areas of the screen as well as on its box.
+inline plat::ItemDef catching(plat::ItemDef d, std::vector<plat::Rect> areas) {
+    d.catches = std::move(areas);
+    return d;
+}
+
 // Places a definition on a span of its parent's frames.
 inline plat::ItemDef on_frames(plat::ItemDef d, int from, int to) {
     d.from = from;

@@ -64,9 +64,10 @@ std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
 } // namespace
 
 plat::ItemDef exit_clip_item(AppRoot& app) {
-    // No look of its own: only its band and buttons are drawn and take taps, so
-    // the quit button stays usable while the clip shows.
-    plat::ItemDef d = defs::item("ex_mc", {}, artwork::layout::kScreen, false);
+    // No look of its own: only its band and buttons are drawn, but it takes the
+    // presses on the screen around the quit button.
+    plat::ItemDef d = defs::catching(defs::item("ex_mc", {}, artwork::layout::kScreen, false),
+                                     artwork::layout::exit_clip_catches());
     d.clip = exit_clip_def(app);
     return d;
 }
@@ -75,13 +76,14 @@ plat::ItemDef quit_button_item() { return defs::item("exitButton_mc", "home/exit
 
 plat::ItemDef quit_dialog_item() {
     using namespace artwork::layout;
-    return defs::panel("quite_msg", "dialog/confirm", kDialog,
-                       {
-                           defs::decoration("quit/ask", kDialogMessage),
-                           defs::item("quiteYes", "dialog/yes", kDialogYes),
-                           defs::item("quiteNo", "dialog/no", kDialogNo),
-                       },
-                       false);
+    return defs::catching(defs::panel("quite_msg", "dialog/confirm", kDialog,
+                                      {
+                                          defs::decoration("quit/ask", kDialogMessage),
+                                          defs::item("quiteYes", "dialog/yes", kDialogYes),
+                                          defs::item("quiteNo", "dialog/no", kDialogNo),
+                                      },
+                                      false),
+                          confirmation_catches());
 }
 
 void wire_quit(AppRoot& app) {

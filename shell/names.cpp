@@ -59,7 +59,8 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
     };
     return {
         defs::panel("msgLogin", "dialog/panel", kNameDialog, std::move(name_dialog), false),
-        defs::panel("quitNameMsg", "dialog/confirm", kDialog, std::move(logout_dialog), false),
+        defs::catching(defs::panel("quitNameMsg", "dialog/confirm", kDialog, std::move(logout_dialog), false),
+                       confirmation_catches()),
     };
 }
 

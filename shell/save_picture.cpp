@@ -45,13 +45,14 @@ std::vector<plat::ItemDef> save_picture_items() {
     using namespace artwork::layout;
     return {
         defs::item("printReport", "save/printReport", kPrintButton),
-        defs::panel("save_image", "dialog/confirm", kDialog,
-                    {
-                        defs::decoration("save/ask", kDialogMessage),
-                        defs::item("q_Yes", "dialog/yes", kDialogYes),
-                        defs::item("q_No", "dialog/no", kDialogNo),
-                    },
-                    false),
+        defs::catching(defs::panel("save_image", "dialog/confirm", kDialog,
+                                   {
+                                       defs::decoration("save/ask", kDialogMessage),
+                                       defs::item("q_Yes", "dialog/yes", kDialogYes),
+                                       defs::item("q_No", "dialog/no", kDialogNo),
+                                   },
+                                   false),
+                       confirmation_catches()),
         saved_notice_item(),
     };
 }

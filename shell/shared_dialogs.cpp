@@ -23,8 +23,9 @@ plat::ItemDef button(const char* name, const char* look, plat::Rect box) {
 }
 
 plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, const char* look = layout::kConfirmLook,
-                     plat::Rect box = layout::kDialog) {
+                     plat::Rect box = layout::kDialog, std::vector<plat::Rect> catches = {}) {
     plat::ItemDef d{.name = name, .look = look, .box = box, .visible = false};
+    d.catches = std::move(catches);
     d.clip = std::move(clip);
     return d;
 }
@@ -53,10 +54,11 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     // The time-up message lies under the two confirmations: once time is up it
     // stays shown, and the submit and leave confirmations opened after it must
     // still take their taps.
-    // The confirmations dim the screen behind them; the time-up message does
-    // not, since everything outside it stays in use.
-    return {dialog(kTimeUpDialog, time_up, layout::kTimeUpLook, layout::kTimeUpBand), dialog(kSubmitDialog, submit),
-            dialog(kLeaveDialog, leave)};
+    // The confirmations dim the screen behind them and take the presses there;
+    // the time-up message does neither, since everything outside it stays in use.
+    return {dialog(kTimeUpDialog, time_up, layout::kTimeUpLook, layout::kTimeUpBand),
+            dialog(kSubmitDialog, submit, layout::kConfirmLook, layout::kDialog, layout::submit_confirmation_catches()),
+            dialog(kLeaveDialog, leave, layout::kConfirmLook, layout::kDialog, layout::leave_confirmation_catches())};
 }
 
 } // namespace app

@@ -343,3 +343,66 @@ TEST_F(ScreenFlowTest, ConfirmationsOpenedAfterTimeUpStillTakeTheirTaps) {
     ASSERT_TRUE(h->tap("WrongMsg/BtnWrong").handled);
     EXPECT_EQ(h->number("Loc"), 1);
 }
+
+// A confirmation dims the screen and takes the presses there: nothing behind it
+// answers, and its own buttons do.
+TEST_F(ScreenFlowTest, NothingBehindADimmedConfirmationAnswers) {
+    struct Case {
+        const char* name;
+        bool submitted; // the save confirmation needs a submitted exam
+        const char* opener;
+        const char* dialog;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"submit", false, "LocBtn", "EexamMsg", "EexamMsg/qNo"},
+        {"leave", false, "iconHome", "homeMsg", "homeMsg/quite_No"},
+        {"save", true, "printReport", "save_image", "save_image/q_No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        enter_exam(1);
+        if (c.submitted) submit();
+        ASSERT_TRUE(h->tap(c.opener).handled);
+        ASSERT_TRUE(h->visible(c.dialog));
+        const double before_loc = h->number("Loc");
+        for (const char* behind : {"bt23", "bt1", "LocBtn", "printReport"}) {
+            if (std::string_view(behind) == c.opener) continue;
+            SCOPED_TRACE(behind);
+            const auto r = h->tap(behind);
+            EXPECT_FALSE(r.reached);
+            EXPECT_FALSE(r.handled);
+        }
+        EXPECT_FALSE(h->visible("ex1_msg"));
+        EXPECT_EQ(h->number("Loc"), before_loc);
+        EXPECT_EQ(h->position(), 85);
+        ASSERT_TRUE(h->tap(c.no).handled);
+        EXPECT_FALSE(h->visible(c.dialog));
+        EXPECT_TRUE(h->tap("bt23").handled) << "the grid answers again";
+    }
+}
+
+TEST_F(ScreenFlowTest, AnOpenPageBehindAConfirmationKeepsItsAnswer) {
+    open(2);
+    choose(2, 1);
+    for (const char* opener : {"LocBtn", "iconHome"}) {
+        SCOPED_TRACE(opener);
+        ASSERT_TRUE(h->tap(opener).handled);
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(h->tap(clip_path(option_name(2, k))).handled) << k;
+        for (const char* control : {"ex1_msg/exit_mc", "ex1_msg/nxtBtn", "ex1_msg/prevBtn"})
+            if (h->visible(control)) EXPECT_FALSE(h->tap(control).handled) << control;
+        EXPECT_EQ(h->number("Pusb1"), 1);
+        EXPECT_EQ(h->number("Pusb4"), 0);
+        EXPECT_EQ(page(), 2);
+        EXPECT_TRUE(h->visible("ex1_msg"));
+        h->tap("EexamMsg/qNo");
+        h->tap("homeMsg/quite_No");
+    }
+    // The leave confirmation lets the home icon under it ask again, with its click.
+    ASSERT_TRUE(h->tap("iconHome").handled);
+    EXPECT_TRUE(h->tap("iconHome").handled);
+    EXPECT_TRUE(h->visible("homeMsg"));
+    ASSERT_TRUE(h->tap("homeMsg/quite_Yes").handled);
+    EXPECT_EQ(h->position(), 73);
+}

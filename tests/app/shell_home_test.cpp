@@ -169,3 +169,31 @@ TEST_F(Home, DrawsTheMenuOnItsBackground) {
     b = h.draw();
     EXPECT_TRUE(near(rgb(640, 400), artwork::palette::kPrimary)); // btn8 now fills the second row
 }
+
+// The logout and quit confirmations dim the home screen and take the presses on
+// it: only their own buttons answer.
+TEST_F(Home, NothingBehindTheLogoutOrQuitConfirmationAnswers) {
+    sign_in();
+    struct Case {
+        const char* opener;
+        const char* dialog;
+        const char* no;
+    };
+    for (const Case& c : {Case{"logout_mc", "quitNameMsg", "quitNameMsg/qNameNo"},
+                          Case{"exitButton_mc", "quite_msg", "quite_msg/quiteNo"}}) {
+        SCOPED_TRACE(c.dialog);
+        ASSERT_TRUE(h.tap(c.opener).handled);
+        for (const char* behind : {"btn1", "btn3", "btn_next", "btnToy", "logout_mc", "exitButton_mc"}) {
+            SCOPED_TRACE(behind);
+            EXPECT_FALSE(h.tap(behind).handled);
+        }
+        EXPECT_EQ(h.position(), 73);
+        EXPECT_FALSE(h.visible("btn6")) << "the menu stayed on page 1";
+        EXPECT_FALSE(h.visible("toy"));
+        EXPECT_TRUE(h.visible(c.dialog));
+        ASSERT_TRUE(h.tap(c.no).handled);
+        EXPECT_FALSE(h.visible(c.dialog));
+    }
+    EXPECT_TRUE(h.tap("btn3").handled);
+    EXPECT_EQ(h.position(), 105);
+}

@@ -128,6 +128,7 @@ TEST_F(Music, ClickInventory) {
 TEST_F(Music, TwoDialogsInQuickSuccessionPlayTwoOverlappingClicks) {
     sign_in();
     h.tap("logout_mc");
+    h.tap("quitNameMsg/qNameNo");
     h.tap("exitButton_mc");
     const auto& log = h.rt.mixer.log();
     ASSERT_GE(log.size(), 2u);

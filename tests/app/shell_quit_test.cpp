@@ -13,6 +13,7 @@ struct Quit : Home {
         ASSERT_TRUE(h.tap("quite_msg/quiteYes").handled);
     }
     bool exited() { return h.rt.system.exit_requested(); }
+    void expect_home_held_off();
 };
 
 } // namespace
@@ -89,24 +90,54 @@ TEST_F(Quit, QuittingAgainReplaysTheClipWithItsButtonsAsTheyWere) {
     EXPECT_TRUE(exited());
 }
 
-TEST_F(Quit, ARebuiltHomeScreenDropsAHaltedClip) {
+// A confirmed quit cannot be called back: running or halted, the clip takes
+// the presses on the home controls behind it, and the app still ends.
+void Quit::expect_home_held_off() {
+    const int clicks_before = clicks();
+    for (const char* behind : {"btn3", "btn1", "login_mc", "logout_mc", "btn_next", "btnToy", "P0"}) {
+        SCOPED_TRACE(behind);
+        if (!h.visible(behind)) continue;
+        const auto r = h.tap(behind);
+        EXPECT_FALSE(r.reached);
+        EXPECT_FALSE(r.handled);
+    }
+    EXPECT_EQ(h.position(), 73);
+    EXPECT_EQ(clicks(), clicks_before);
+    for (const char* dialog : {"msgLogin", "quitNameMsg", "logNameMsg", "toy"}) EXPECT_FALSE(h.visible(dialog)) << dialog;
+    EXPECT_TRUE(h.visible("ex_mc"));
+}
+
+TEST_F(Quit, SignedOutNothingBehindTheClipAnswers) {
+    confirm_quit();
+    h.frames(5);
+    expect_home_held_off();
+    h.frames(app::kExitClipFrames);
+    EXPECT_TRUE(exited());
+}
+
+TEST_F(Quit, SignedInNothingBehindTheRunningOrHaltedClipAnswers) {
     sign_in();
     confirm_quit();
-    h.tap("ex_mc/es_btn");
-    h.tap("logout_mc");
-    h.tap("quitNameMsg/qNameYes");
-    EXPECT_FALSE(h.visible("ex_mc"));
-    EXPECT_EQ(h.frame("ex_mc"), 1);
+    h.frames(5);
+    expect_home_held_off();
+    ASSERT_TRUE(h.tap("ex_mc/es_btn").handled);
+    expect_home_held_off();
     h.frames(200);
     EXPECT_FALSE(exited());
+    ASSERT_TRUE(h.tap("ex_mc/ex_btn1").handled);
+    h.frames(app::kExitClipFrames);
+    EXPECT_TRUE(exited());
 }
 
 TEST_F(Quit, TheOpenToyPanelTakesTheQuitButtonAway) {
     h.tap("btnToy");
-    EXPECT_FALSE(h.tap("exitButton_mc").handled);
+    // The toy's close button stands where the quit button was: the press closes
+    // the panel and asks nothing.
+    EXPECT_FALSE(h.tap("exitButton_mc").reached);
     EXPECT_FALSE(h.visible("quite_msg"));
-    h.tap("icon2");
+    EXPECT_FALSE(h.visible("toy"));
     EXPECT_TRUE(h.tap("exitButton_mc").handled);
+    EXPECT_TRUE(h.visible("quite_msg"));
 }
 
 TEST_F(Quit, ExamScreensFiveToTenCarryTheClipHiddenAndStill) {
