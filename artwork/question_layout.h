@@ -24,6 +24,9 @@ inline constexpr plat::Rect kHelpHide{300, 412, 200, 56};
 inline constexpr plat::Rect kNext{24, 564, 170, 56};
 inline constexpr plat::Rect kClose{315, 564, 170, 56};
 inline constexpr plat::Rect kPrev{606, 564, 170, 56};
+// The page's number, in the gap between the close and previous buttons, so a
+// pupil paging through keeps count.
+inline constexpr plat::Rect kPageNumber{490, 564, 111, 56};
 
 // Option k (1 to 4) of a page.
 inline plat::Rect option_box(int k) { return {100, 184 + (k - 1) * 94.0, 600, 80}; }
@@ -40,11 +43,13 @@ inline constexpr const char* kHelpHideLook = "question.help_hide";
 inline constexpr const char* kNextLook = "question.next";
 inline constexpr const char* kPrevLook = "question.prev";
 inline constexpr const char* kCloseLook = "question.close";
+inline constexpr const char* kPageNumberLook = "question.page_number";
 
 // The wording of a page: the exam's question file where it has one, else a
 // stand-in that carries the exam and question number.
 std::string question_text(int exam, int q);
 std::string option_text(int exam, int q, int k);
 std::string help_text(int exam, int q);
+inline std::string page_number_text(int q) { return "السؤال " + std::to_string(q); }
 
 } // namespace artwork::question

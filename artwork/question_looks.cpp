@@ -129,6 +129,13 @@ void add_question_looks(plat::LookBook& book) {
 
     book.add(question::kNextLook, Look{{page_button("التالي")}});
     book.add(question::kPrevLook, Look{{page_button("السابق")}});
+    Face number;
+    number.shape = Shape::None;
+    number.font_size = 20;
+    number.bold = true;
+    number.ink = p::kDeepPrimary;
+    number.single_line = true;
+    book.add(question::kPageNumberLook, Look{{number}});
     book.add(question::kCloseLook, Look{{box(p::kWrong, p::kWrong, p::kPrimaryInk, "إغلاق")}});
 }
 

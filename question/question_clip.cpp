@@ -192,6 +192,10 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
                                            layout::question_text(row.exam, page));
         title.hit = false;
         def->children.push_back(title);
+        plat::ItemDef number =
+            text_on_page(page, "", layout::kPageNumberLook, layout::kPageNumber, layout::page_number_text(page));
+        number.hit = false;
+        def->children.push_back(number);
         if (layout::question_figure(row.exam, page)) {
             plat::ItemDef figure = on_page(page, "", layout::figure_look(row.exam, page), layout::figure_box(row.exam, page));
             figure.hit = false;

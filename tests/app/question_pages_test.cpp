@@ -48,11 +48,14 @@ protected:
     }
 
     // The page's question text, the one text field of the title look.
-    std::string title() {
+    std::string shown_text(std::string_view look) {
         for (const auto& c : h->item(std::string(row.clip_instance))->children())
-            if (c->def().look == artwork::question::kTitleLook && c->visible()) return c->text();
+            if (c->def().look == look && c->visible()) return c->text();
         return {};
     }
+    std::string title() { return shown_text(artwork::question::kTitleLook); }
+    // The page says which question it is.
+    std::string page_number() { return shown_text(artwork::question::kPageNumberLook); }
 };
 
 TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
@@ -61,6 +64,7 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         open(q);
         const content::Question& want = question(q);
         EXPECT_EQ(title(), content::isolate_expressions(want.text));
+        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q));
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(h->text(option(q, k)), content::isolate_expressions(want.options[static_cast<std::size_t>(k - 1)]));
             EXPECT_EQ(h->frame(option(q, k)), 1);
@@ -92,6 +96,7 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         open(q);
         const content::Question& want = question(q);
         EXPECT_EQ(title(), content::isolate_expressions(want.text));
+        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q));
         // The keyed option is the file's right one, shown in the keyed look.
         EXPECT_EQ(h->frame(option(q, want.right)), 3);
         EXPECT_EQ(h->text(option(q, want.right)), content::isolate_expressions(want.options[static_cast<std::size_t>(want.right - 1)]));
