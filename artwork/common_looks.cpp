@@ -23,6 +23,11 @@ plat::Face small_button(std::string_view label, plat::Color fill = palette::kPri
     f.font_size = palette::kSmall;
     return f;
 }
+plat::Face small_secondary(std::string_view label) {
+    plat::Face f = secondary(label);
+    f.font_size = palette::kSmall;
+    return f;
+}
 plat::Face tile(std::string_view number, bool answered) {
     plat::Face f = button(number, answered ? plat::Color{0.62, 0.70, 0.81, 1} : palette::kDeepPrimary,
                           answered ? palette::kInk : palette::kPrimaryInk);
@@ -38,17 +43,20 @@ plat::Face ring() {
     f.stroke_width = 4;
     return f;
 }
-plat::Face bar(double filled) {
+// The report's green score bar, or the countdown's blue time bar.
+plat::Face bar(double filled, plat::Color fill = palette::kRight) {
     plat::Face f;
     f.shape = plat::Shape::RoundRect;
     f.radius = 8;
-    f.fill = palette::kRight;
-    f.track = {0.10, 0.48, 0.22, 0.15};
+    f.fill = fill;
+    f.track = with_alpha(fill, 0.15);
     f.progress = filled;
     return f;
 }
-plat::Face option_bar(std::string_view label, plat::Color stroke, double width, plat::Color fill = palette::kPanel) {
+plat::Face option_bar(std::string_view label, plat::Color stroke, double width, plat::Color fill = palette::kPanel,
+                      plat::Insets padding = {}) {
     plat::Face f = panel(fill);
+    f.padding = padding;
     f.stroke = stroke;
     f.stroke_width = width;
     f.radius = 10;
@@ -95,23 +103,23 @@ std::vector<Slide> guide() {
          {at(200, 44, 64, 56, tile("3", false)), at(280, 44, 64, 56, tile("2", true)), at(360, 44, 64, 56, tile("1", true)),
           at(440, 50, 120, 44, text("أجبت", kSmall, kMutedInk)), at(80, 50, 120, 44, text("لم تجب", kSmall, kMutedInk))}},
         {"راقب الوقت: لكل اختبار ثلاثون دقيقة",
-         {at(230, 30, 240, 64, option_bar("30:00", kPanelBorder, 2)), at(230, 104, 240, 14, bar(0.8))}},
+         {at(230, 30, 240, 64, option_bar("30:00", kPanelBorder, 2)), at(230, 104, 240, 14, bar(0.8, kPrimary))}},
         {"إن ظهر زر «؟» فاضغطه لترى تلميحاً",
          {at(470, 40, 64, 64, button("؟", kPrimary)), at(180, 30, 260, 84, option_bar("تلميح", kAccentDeep, 3, kAccentTint))}},
         {"عندما تنتهي اضغط «تسليم الاختبار»",
          {at(230, 44, 240, 60, small_button("تسليم الاختبار")), at(216, 32, 268, 84, ring())}},
-        {"أكّد التسليم بزر «نعم»، ولن تتغير إجاباتك بعده",
+        {"أكّد التسليم بزر «نعم»، ولا يمكنك تغيير إجاباتك بعده",
          {at(190, 10, 320, 136, panel()), at(370, 78, 110, 48, small_button(words::kYes)),
-          at(220, 78, 110, 48, small_button(words::kNo, kMutedInk)),
+          at(220, 78, 110, 48, small_secondary(words::kNo)),
           at(210, 20, 280, 48, text("هل تريد التسليم؟", kSmall))}},
         {"يعرض التقرير درجتك من 100 وشريطاً يمثلها",
          {at(280, 4, 140, 96, text("80", 56, kPrimary)), at(150, 110, 400, 22, bar(0.8))}},
         {"العلامة ✓ تعني إجابة صحيحة والعلامة ✗ تعني إجابة خاطئة",
          {at(390, 44, 60, 60, button("✓", kRight)), at(250, 44, 60, 60, button("✗", kWrong))}},
         {"افتح أي سؤال لترى الإجابة الصحيحة، ثم احفظ صورة النتيجة",
-         {at(260, 40, 420, 48, option_bar("الخيار الثاني", kRight, 5, kRightTint)),
-          at(270, 22, 170, 34, small_button("الإجابة الصحيحة", kRight)),
-          at(30, 40, 200, 48, small_button(words::kSave))}},
+         {at(260, 24, 420, 64, option_bar("الخيار الثاني", kRight, 5, kRightTint, {0, 0, 0, 14})),
+          at(270, 72, 170, 34, small_button("الإجابة الصحيحة", kRight)),
+          at(30, 32, 200, 48, small_button(words::kSave))}},
     };
 }
 

@@ -118,7 +118,7 @@ inline constexpr std::string_view kSaved = "حُفظت الصورة في مجل�
 inline constexpr std::string_view kSave = "حفظ الصورة";
 
 inline constexpr std::string_view kGoodbye = "مع السلامة";
-inline constexpr std::string_view kHalt = "إيقاف";
+inline constexpr std::string_view kHalt = "انتظر"; // holds the goodbye clip: another word than the music's pause
 inline constexpr std::string_view kRunOn = "متابعة";
 
 inline constexpr std::string_view kGuide = "كيف تؤدي الاختبار";
