@@ -35,8 +35,8 @@ void add_home_looks(plat::LookBook& book) {
         book.add("home/title", one(title));
         for (int k = 1; k <= 10; ++k) {
             plat::Face b = button(layout::exam_button_label(k));
-            b.font_size = 22;
-            b.padding = {10, 6, 10, 6};
+            b.font_size = palette::kSmall;
+            b.padding = {3, 6, 3, 6};
             b.radius = 20;
             book.add("home/btn" + std::to_string(k), one(b));
         }

@@ -397,6 +397,9 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
         faults += fits(face(artwork::exam::kTitleLook), artwork::exam::exam_title(exam), artwork::exam::kTitle);
         const std::string look = "home/btn" + std::to_string(exam);
         faults += fits(face(look.c_str()), face(look.c_str()).label, artwork::layout::exam_button(exam));
+        // Every menu button reads the same way: its number over its topic on one line.
+        const plat::Rect button = artwork::layout::exam_button(exam);
+        EXPECT_EQ(painter->measure(face(look.c_str()), face(look.c_str()).label, button.w, button.h).lines, 2) << look;
     }
     namespace layout = artwork::question;
     for (const char* look : {layout::kHelpIconClipLook, layout::kHelpHideLook})
