@@ -334,14 +334,14 @@ std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view kind, const
     return nullptr;
 }
 
-std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view spec) {
+std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view line) {
     std::vector<std::string> words;
     std::size_t i = 0;
-    while (i < spec.size()) {
-        while (i < spec.size() && spec[i] == ' ') ++i;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
         const std::size_t start = i;
-        while (i < spec.size() && spec[i] != ' ') ++i;
-        if (i > start) words.emplace_back(spec.substr(start, i - start));
+        while (i < line.size() && line[i] != ' ') ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
     }
     if (words.empty()) return nullptr;
     const std::string kind = words.front();

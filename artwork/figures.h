@@ -25,6 +25,6 @@ namespace artwork {
 std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view kind, const std::vector<std::string>& args);
 
 // The same from one line of words: "clock 3 45".
-std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view spec);
+std::shared_ptr<const plat::Drawing> figure_drawing(std::string_view line);
 
 } // namespace artwork
