@@ -2,15 +2,14 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/text_setup.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace plat {
 
 namespace {
-
-// The painter's own font stack, so labels match the text around them.
-constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
 
 // Labels are few per drawing; past this many distinct ones the old are dropped.
 constexpr std::size_t kLayoutsKept = 256;
@@ -26,13 +25,7 @@ DrawingPainter::DrawingPainter() = default;
 // Set up with the first label, as the painter's own text is.
 PangoContext* DrawingPainter::context() {
     if (m_context) return m_context;
-    m_context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(m_context, options);
-    cairo_font_options_destroy(options);
+    m_context = new_text_context();
     m_font = pango_font_description_from_string(kFontFamilies);
     return m_context;
 }

@@ -3,6 +3,7 @@
 #include "platform/drawing.h"
 #include "platform/drawing_painter.h"
 #include "platform/stage.h"
+#include "platform/text_setup.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -17,9 +18,6 @@
 namespace plat {
 
 namespace {
-
-// The pinned fonts: Arabic first, Latin falling back to the second family.
-constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
 
 // Shaped text is kept as ready pictures within a byte budget, in two pools.
 // Texts of items whose text keeps changing (a countdown, a field being typed
@@ -312,7 +310,6 @@ bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) 
 
 struct Painter::Impl {
     const LookBook& looks;
-    mutable PangoFontMap* font_map = nullptr;
     mutable PangoContext* made_context = nullptr; // through text_context() only
     mutable PangoFontDescription* made_font = nullptr;
     TextCache cache;
@@ -348,16 +345,7 @@ struct Painter::Impl {
     // held back by the font library starting.
     PangoContext* text_context() const {
         if (made_context) return made_context;
-        // The thread's shared font map keeps fonts loaded across painters; the
-        // context turns hinting off, so text lays out the same at every size.
-        font_map = pango_cairo_font_map_get_default();
-        made_context = pango_font_map_create_context(font_map);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(made_context, options);
-        cairo_font_options_destroy(options);
+        made_context = new_text_context();
         made_font = pango_font_description_from_string(kFontFamilies);
         return made_context;
     }
@@ -423,6 +411,27 @@ struct Painter::Impl {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+
+    // One line of text in the face's font, its direction taken from the text.
+    PangoLayout* new_line_layout(const Face& f, std::string_view s) const {
+        PangoLayout* layout = pango_layout_new(text_context());
+        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
+        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout, text_font());
+        pango_layout_set_auto_dir(layout, TRUE);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+        return layout;
+    }
+
+    // Where a line of `logical` extents starts in a box w wide, by the face's
+    // alignment: Start is the right edge of a right-to-left text.
+    static double line_x(const Face& f, PangoLayout* layout, const PangoRectangle& logical, double w) {
+        const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
+        const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
+        const double x = f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0;
+        return x - logical.x;
     }
 
     PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
@@ -666,25 +675,14 @@ struct Painter::Impl {
             shown_line(cr, item, f, full, s, box, w, h, alpha, own_text && changing(item));
             return;
         }
-        PangoLayout* layout = pango_layout_new(text_context());
-        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
-        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, text_font());
-        pango_layout_set_auto_dir(layout, TRUE);
-        pango_layout_set_single_paragraph_mode(layout, TRUE);
-        pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+        PangoLayout* layout = new_line_layout(f, s);
         if (!editing) {
             pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
         }
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
-        // Where the line starts, by the face's alignment: Start is the right
-        // edge of a right-to-left text.
-        const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
-        double x = f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0;
-        x -= logical.x;
+        double x = line_x(f, layout, logical, w);
         double caret_x = 0;
         if (editing) {
             PangoRectangle strong;
@@ -720,13 +718,7 @@ struct Painter::Impl {
                     const Rect& box, double w, double h, double alpha, bool is_changing) {
         const TextImage* image = find_text(f, s, w, true, is_changing);
         if (!image) {
-            PangoLayout* layout = pango_layout_new(text_context());
-            pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
-            pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            pango_layout_set_font_description(layout, text_font());
-            pango_layout_set_auto_dir(layout, TRUE);
-            pango_layout_set_single_paragraph_mode(layout, TRUE);
-            pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+            PangoLayout* layout = new_line_layout(f, s);
             pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
             // Smaller, a point at a time, while the line would still be cut.
@@ -738,13 +730,9 @@ struct Painter::Impl {
             }
             PangoRectangle ink, logical;
             pango_layout_get_pixel_extents(layout, &ink, &logical);
-            const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
-            // Where the line starts, by the face's alignment: Start is the right
-            // edge of a right-to-left text.
-            const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
             TextImage made = picture(layout);
             made.font_size = size;
-            made.line_x = (f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0) - logical.x;
+            made.line_x = line_x(f, layout, logical, w);
             made.line_height = logical.height;
             made.line_y = logical.y;
             g_object_unref(layout);
