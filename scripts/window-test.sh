@@ -185,17 +185,23 @@ start_app() {
   fail "no window appeared"
 }
 
-# Closes the window and expects the app to end at once with status 0.
-close_app() {
-  "$(dirname "$app")/close-window" "$wid" || fail "could not ask the window to close"
-  for _ in $(seq 50); do
+# Waits up to `$2` tenths of a second for the app to end, failing with `$1`
+# when it does not; leaves its exit status in $status.
+await_end() {
+  for _ in $(seq "$2"); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the app"
-  local status=0
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  status=0
   wait "$pid" || status=$?
   pid=
+}
+
+# Closes the window and expects the app to end at once with status 0.
+close_app() {
+  "$(dirname "$app")/close-window" "$wid" || fail "could not ask the window to close"
+  await_end "closing the window did not end the app" 50
   [ "$status" = 0 ] || fail "closing the window ended the app with status $status"
 }
 
@@ -332,14 +338,7 @@ if [ "$depth" = lost ]; then
   [ -n "${WINDOW_TEST_X_SERVER:-}" ] || fail "no X server of its own to end"
   kill "$WINDOW_TEST_X_SERVER"
   echo "window-test ($label): X server ended while the picture was being written"
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the app did not end when its display went away"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  await_end "the app did not end when its display went away" 100
   [ "$status" = 1 ] || fail "the app ended with status $status when its display went away, not 1"
   left=$(cd "$XDG_PICTURES_DIR/Exam App" && ls -A)
   [ "$(wc -l <<<"$left")" = 1 ] && [[ "$left" == Exam*.png ]] || fail "the folder holds: $left"
@@ -370,14 +369,7 @@ for step in "quit:exitButton_mc" "confirm quitting:quite_msg/quiteYes"; do
   click "$at"
   quit+=("tap:${step#*:}")
 done
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the app did not end after the exit clip"
-status=0
-wait "$pid" || status=$?
-pid=
+await_end "the app did not end after the exit clip" 100
 [ "$status" = 0 ] || fail "the app ended with status $status"
 echo "window-test ($label): quit through the exit clip with status 0"
 echo "window-test ($label): passed"
