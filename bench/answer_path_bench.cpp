@@ -18,16 +18,19 @@ void tap(plat::Item* item) {
     item->dispatch(info);
 }
 
-void BM_ChooseAndSubmit(benchmark::State& state) {
+// Exam 1 with question 7 open, its zoom-in done.
+std::unique_ptr<testing_support::AppHarness> open_question_7() {
     auto h = std::make_unique<testing_support::AppHarness>();
     h->launch();
-    h->tap("login_mc");
-    h->type("msgLogin/txt_name", "Sara");
-    h->type("msgLogin/txt_tech", "Omar");
-    h->tap("msgLogin/btnLogin");
+    h->sign_in();
     h->tap("btn1");
     h->tap("bt7");
     h->advance_ms(150);
+    return h;
+}
+
+void BM_ChooseAndSubmit(benchmark::State& state) {
+    auto h = open_question_7();
     plat::Item* options[4];
     for (int k = 1; k <= 4; ++k) options[k - 1] = h->item("ex1_msg/g" + std::to_string(k));
     plat::Item* yes = h->item("EexamMsg/qYes");
@@ -47,15 +50,7 @@ BENCHMARK(BM_ChooseAndSubmit)->Unit(benchmark::kMillisecond);
 
 // The taps alone: 1,000 choices on one open page, no submission.
 void BM_Choose(benchmark::State& state) {
-    auto h = std::make_unique<testing_support::AppHarness>();
-    h->launch();
-    h->tap("login_mc");
-    h->type("msgLogin/txt_name", "Sara");
-    h->type("msgLogin/txt_tech", "Omar");
-    h->tap("msgLogin/btnLogin");
-    h->tap("btn1");
-    h->tap("bt7");
-    h->advance_ms(150);
+    auto h = open_question_7();
     plat::Item* options[4];
     for (int k = 1; k <= 4; ++k) options[k - 1] = h->item("ex1_msg/g" + std::to_string(k));
     for (auto _ : state)

@@ -13,10 +13,7 @@ namespace {
 std::unique_ptr<testing_support::AppHarness> exam_screen() {
     auto h = std::make_unique<testing_support::AppHarness>();
     h->launch();
-    h->tap("login_mc");
-    h->type("msgLogin/txt_name", "سارة");
-    h->type("msgLogin/txt_tech", "عمر");
-    h->tap("msgLogin/btnLogin");
+    h->sign_in("سارة", "عمر");
     h->tap("btn1");
     h->frames(5);
     return h;

@@ -46,6 +46,13 @@ void AppHarness::type(std::string_view path, std::string_view utf8) {
     rt.stage.type_text(utf8);
 }
 
+TapResult AppHarness::sign_in(std::string_view student, std::string_view teacher) {
+    tap("login_mc");
+    type("msgLogin/txt_name", student);
+    type("msgLogin/txt_tech", teacher);
+    return tap("msgLogin/btnLogin");
+}
+
 double AppHarness::number(std::string_view name) const {
     auto v = field(name);
     if (!v) return NAN;

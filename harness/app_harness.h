@@ -60,6 +60,9 @@ public:
     // Taps the field, then types into whatever has the focus: a field that the
     // tap cannot reach takes nothing.
     void type(std::string_view path, std::string_view utf8);
+    // Opens the name dialog from home, types both names and taps the sign-in
+    // button, as a pupil does; returns that last tap.
+    TapResult sign_in(std::string_view student = "Sara", std::string_view teacher = "Omar");
     void swipe(int direction) { rt.stage.swipe(direction); }
 
     std::optional<app::Value> field(std::string_view name) const { return app.state.get(name); }

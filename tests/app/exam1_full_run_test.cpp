@@ -10,10 +10,7 @@ constexpr int kKey[25] = {2, 1, 3, 1, 1, 4, 2, 1, 3, 3, 2, 4, 1, 2, 1, 1, 2, 4, 
 
 struct Exam1Run : ExamFixture {
     void sign_in() {
-        h->tap("login_mc");
-        h->type("msgLogin/txt_name", "سارة");
-        h->type("msgLogin/txt_tech", "عمر");
-        h->tap("msgLogin/btnLogin");
+        h->sign_in("سارة", "عمر");
         ASSERT_EQ(h->number("Log_txt"), 1);
     }
     void start_exam1() {

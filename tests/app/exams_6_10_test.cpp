@@ -40,10 +40,7 @@ void open_from_menu(AppHarness& h, int exam, const std::string& button) {
 // Starts the app and signs in with both names through the name dialog.
 void sign_in(AppHarness& h) {
     h.launch();
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", "سالم");
-    h.type("msgLogin/txt_tech", "هدى");
-    h.tap("msgLogin/btnLogin");
+    h.sign_in("سالم", "هدى");
     ASSERT_EQ(h.number("Log_txt"), 1);
 }
 

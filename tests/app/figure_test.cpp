@@ -13,13 +13,13 @@ namespace {
 using platform_tests::item;
 using platform_tests::MiniStage;
 
-// Draws the figure of `spec` alone into a box of the given size at the origin.
-plat::Bitmap draw_figure(const char* spec, double w, double h) {
+// Draws the figure of `line` alone into a box of the given size at the origin.
+plat::Bitmap draw_figure(const char* line, double w, double h) {
     MiniStage s;
     plat::Face face;
     face.shape = plat::Shape::None;
-    face.drawing = artwork::figure_drawing(spec);
-    EXPECT_TRUE(face.drawing) << spec;
+    face.drawing = artwork::figure_drawing(line);
+    EXPECT_TRUE(face.drawing) << line;
     s.rt.looks.add("figure", plat::Look{{face}});
     s.root_def->children.push_back(item("figure", {0, 0, w, h}, "figure"));
     s.build();
@@ -106,10 +106,10 @@ TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
         for (const artwork::questions::Question& item : content->questions) {
             if (!item.figure) continue;
             ++figures;
-            std::string spec = item.figure->kind;
-            for (const std::string& a : item.figure->args) spec += " " + a;
+            std::string line = item.figure->kind;
+            for (const std::string& a : item.figure->args) line += " " + a;
             EXPECT_TRUE(artwork::question::question_figure(exam, item.number))
-                << artwork::questions::where(exam, item.number, item.line) << "cannot draw the figure \"" << spec << "\"";
+                << artwork::questions::where(exam, item.number, item.line) << "cannot draw the figure \"" << line << "\"";
         }
     }
     EXPECT_GT(figures, 0);
@@ -155,10 +155,7 @@ TEST(QuestionFigures, APageDrawsItsFigureBesideTheOptions) {
     const app::ExamNames& names = app::exam_names(kExam);
     testing_support::AppHarness h;
     h.launch();
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", "سارة");
-    h.type("msgLogin/txt_tech", "عمر");
-    h.tap("msgLogin/btnLogin");
+    h.sign_in("سارة", "عمر");
     h.tap("btn_next");
     ASSERT_TRUE(h.tap("btn9").handled);
 

@@ -28,10 +28,7 @@ protected:
 
     void SetUp() override {
         h->launch();
-        h->tap("login_mc");
-        h->type("msgLogin/txt_name", "سارة");
-        h->type("msgLogin/txt_tech", "عمر");
-        ASSERT_TRUE(h->tap("msgLogin/btnLogin").handled);
+        ASSERT_TRUE(h->sign_in("سارة", "عمر").handled);
         if (exam > 5) {
             ASSERT_TRUE(h->tap("btn_next").handled); // the menu's second page
         }
@@ -127,10 +124,7 @@ INSTANTIATE_TEST_SUITE_P(AllExams, QuestionPages, ::testing::Range(1, 11),
 TEST(QuestionPageDrawing, TheQuestionTextIsDrawnInsideItsBox) {
     AppHarness h;
     h.launch();
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", "سارة");
-    h.type("msgLogin/txt_tech", "عمر");
-    h.tap("msgLogin/btnLogin");
+    h.sign_in("سارة", "عمر");
     h.tap("btn1");
     const app::ExamNames& names = app::exam_names(1);
     namespace layout = artwork::question;

@@ -23,10 +23,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 }
 
 void sign_in(AppHarness& h, std::string_view student = "Sara", std::string_view teacher = "Omar") {
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", student);
-    h.type("msgLogin/txt_tech", teacher);
-    h.tap("msgLogin/btnLogin");
+    h.sign_in(student, teacher);
 }
 
 // Taps one point twice in a row, as a quick double tap does: the second lands on

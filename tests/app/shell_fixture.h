@@ -15,10 +15,7 @@ struct Home : ::testing::Test {
     void SetUp() override { h.launch(); }
 
     void sign_in(std::string_view student = "Sara", std::string_view teacher = "Omar") {
-        h.tap("login_mc");
-        h.type("msgLogin/txt_name", student);
-        h.type("msgLogin/txt_tech", teacher);
-        h.tap("msgLogin/btnLogin");
+        h.sign_in(student, teacher);
     }
 
     int plays_of(std::string_view asset) const {

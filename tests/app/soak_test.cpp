@@ -33,10 +33,7 @@ constexpr double kMinute = 60'000;
 TEST(Soak, ADayOfMusicAndExamsKeepsTheHeapFlat) {
     testing_support::AppHarness h;
     h.launch();
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", "Sara");
-    h.type("msgLogin/txt_tech", "Omar");
-    ASSERT_TRUE(h.tap("msgLogin/btnLogin").handled);
+    ASSERT_TRUE(h.sign_in().handled);
 
     // One exam: in from the menu, a question opened and closed, ten minutes of
     // countdown, submitted, a minute on the report, back home; twenty minutes in all.

@@ -102,10 +102,7 @@ TEST(WindowRepaint, AWholeRunEqualsFullDrawingsFrameByFrame) {
 TEST(WindowRepaint, TheCountdownRedrawsOnlyTheClockAndTheBar) {
     testing_support::AppHarness h;
     h.launch();
-    h.tap("login_mc");
-    h.type("msgLogin/txt_name", "سارة");
-    h.type("msgLogin/txt_tech", "عمر");
-    h.tap("msgLogin/btnLogin");
+    h.sign_in("سارة", "عمر");
     h.tap("btn1");
     h.frames(30);
     plat::Painter painter(h.rt.looks);

@@ -20,6 +20,7 @@
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
 #include "desktop/png_file.h"
+#include "tests/desktop/picture_files.h"
 #include "platform/gallery.h"
 #include "platform/loop.h"
 #include "platform/system.h"
@@ -29,45 +30,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "gallery-test-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-};
+using picture_files::names_in;
+using picture_files::read_png;
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+struct TempDir : picture_files::TempDir {
+    TempDir() : picture_files::TempDir("gallery-test") {}
+};
 
 // A picture with an opaque, a half-transparent and a clear pixel (premultiplied).
 plat::Bitmap sample_picture() {
     plat::Bitmap b(3, 2);
     b.pixels = {0xffff0000u, 0x80400000u, 0x00000000u, 0xff00ff00u, 0xff0000ffu, 0xffffffffu};
     return b;
-}
-
-// Reads a PNG back as straight RGBA bytes; empty when it is not a whole, valid file.
-std::vector<std::uint8_t> read_png(const fs::path& file, int& w, int& h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
-    return px;
 }
 
 struct Outcome {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/png_file.h"
+#include "tests/desktop/picture_files.h"
 
 namespace fs = std::filesystem;
 
@@ -66,18 +67,6 @@ std::vector<std::uint8_t> idat_stream(const std::vector<std::uint8_t>& file) {
     return out;
 }
 
-std::vector<std::uint8_t> decode_with_libpng(const std::vector<std::uint8_t>& file, int& w, int& h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
-    return px;
-}
-
 } // namespace
 
 // However the image is cut into bands, the file is one valid stream (its
@@ -95,7 +84,7 @@ TEST(PngFile, BandsMakeOneStandardStream) {
         const Written cut = write_to_memory(picture, helpers, c.bands);
         ASSERT_EQ(cut.error, "");
         int w = 0, h = 0;
-        EXPECT_EQ(decode_with_libpng(cut.file, w, h), straight_rgba(picture));
+        EXPECT_EQ(picture_files::read_png(cut.file, w, h), straight_rgba(picture));
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
         // zlib's own inflate checks the joined checksum and the stream's end.

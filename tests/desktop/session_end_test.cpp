@@ -19,31 +19,19 @@
 #include <thread>
 #include <vector>
 
+#include "tests/desktop/picture_files.h"
+
 namespace fs = std::filesystem;
 
 extern char** environ;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "ending-test-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using picture_files::names_in;
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+struct TempDir : picture_files::TempDir {
+    TempDir() : picture_files::TempDir("ending-test") {}
+};
 
 bool writing(const fs::path& dir) {
     for (const std::string& n : names_in(dir))
@@ -52,14 +40,8 @@ bool writing(const fs::path& dir) {
 }
 
 bool whole_picture(const fs::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
-    const bool ok = png_image_finish_read(&image, nullptr, px.data(), 0, nullptr) && image.width == 1280 && image.height == 768;
-    png_image_free(&image);
-    return ok;
+    int w = 0, h = 0;
+    return !picture_files::read_png(file, w, h).empty() && w == 1280 && h == 768;
 }
 
 struct Ended {
