@@ -67,10 +67,9 @@ std::shared_ptr<const plat::SoundAsset> finish(std::string name, const std::vect
     auto asset = std::make_shared<plat::SoundAsset>();
     asset->name = std::move(name);
     asset->rate = kRate;
-    asset->samples.resize(mix.size() * repeats);
-    std::int16_t* out = asset->samples.data();
-    for (std::size_t i = 0; i < mix.size(); ++i) out[i] = to_pcm(mix[i]);
-    for (std::size_t r = 1; r < repeats; ++r) std::copy(out, out + mix.size(), out + r * mix.size());
+    asset->samples.resize(mix.size());
+    asset->repeats = repeats;
+    std::transform(mix.begin(), mix.end(), asset->samples.begin(), to_pcm);
     return asset;
 }
 
@@ -92,7 +91,7 @@ std::shared_ptr<const plat::SoundAsset> make_click() {
 }
 
 std::shared_ptr<const plat::SoundAsset> make_music() {
-    // A calm I-vi-IV-V progression, 2 s a bar, made once and laid down four times: 32 s.
+    // A calm I-vi-IV-V progression, 2 s a bar, made once and sounded four times over: 32 s.
     constexpr double kBar = 2.0;
     constexpr std::size_t kRepeats = 4;
     const std::array<std::array<int, 3>, 4> chords = {{{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};

@@ -42,9 +42,29 @@ FolderGallery::~FolderGallery() {
 }
 
 void FolderGallery::store(plat::Bitmap picture, Done done) {
+    Job job{.done = std::move(done)};
+    if (auto error = encode_png(picture, job.png, helpers())) job.error = "cannot encode the picture: " + *error;
+    queue(std::move(job));
+}
+
+void FolderGallery::store(const plat::PictureRows& picture, Done done) {
+    Job job{.done = std::move(done)};
+    if (auto error = encode_png(picture, job.png, helpers())) job.error = "cannot encode the picture: " + *error;
+    queue(std::move(job));
+}
+
+BandHelpers* FolderGallery::helpers() {
+    std::lock_guard lock(m_mutex);
+    start_worker();
+    return m_helpers.get();
+}
+
+// In order behind any earlier picture, a failed encoding included, so each
+// outcome is reported in turn.
+void FolderGallery::queue(Job job) {
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back(Job{std::move(picture), std::move(done)});
+        m_jobs.push_back(std::move(job));
         start_worker();
     }
     m_wake.notify_one();
@@ -57,6 +77,7 @@ void FolderGallery::prepare() {
 
 void FolderGallery::start_worker() {
     if (m_worker.joinable()) return;
+    m_helpers = std::make_unique<BandHelpers>();
     m_busy = true; // until the folder is made
     m_worker = std::thread([this] { run(); });
 }
@@ -67,7 +88,6 @@ void FolderGallery::flush() {
 }
 
 void FolderGallery::run() {
-    m_helpers = std::make_unique<BandHelpers>();
     // A folder that cannot be made now is reported by the first picture's write.
     std::error_code ec;
     fs::create_directories(m_folder, ec);
@@ -85,8 +105,8 @@ void FolderGallery::run() {
         lock.unlock();
 
         fs::path file;
-        std::string error;
-        const bool ok = write(job.picture, file, error);
+        std::string error = job.error;
+        const bool ok = error.empty() && write(job.png, file, error);
         job.done(ok, ok ? std::string{} : error);
         if (m_on_finished) m_on_finished(ok, file);
 
@@ -170,7 +190,7 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::string& error) {
+bool FolderGallery::write(const std::vector<unsigned char>& png, fs::path& file, std::string& error) {
     std::error_code ec;
     fs::create_directories(m_folder, ec);
     if (ec) {
@@ -197,7 +217,7 @@ bool FolderGallery::write(const plat::Bitmap& picture, fs::path& file, std::stri
         return false;
     }
     if (m_write_delay.count() > 0) std::this_thread::sleep_for(m_write_delay);
-    auto result = write_png(picture, out, m_helpers.get());
+    auto result = write_bytes(png, out);
     // The data must be on disk before the name is, or a crash could leave an empty picture.
     if (!result && (std::fflush(out) != 0 || ::fsync(fd) != 0)) result = std::string(std::strerror(errno));
     if (std::fclose(out) != 0 && !result) result = std::string(std::strerror(errno));

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "desktop/png_file.h"
 #include "platform/gallery.h"
@@ -43,7 +44,10 @@ public:
     // temporary files, so the first picture waits for neither; a store does
     // all that itself when this was not called.
     void prepare();
+    // Both encode the picture on the calling thread (with the helper threads),
+    // the painted one a few bands at a time; the worker writes the file.
     void store(plat::Bitmap picture, Done done) override;
+    void store(const plat::PictureRows& picture, Done done) override;
     void flush() override;
 
     // Holds every write this long once its temporary file is open (for tests
@@ -57,14 +61,17 @@ public:
 
 private:
     struct Job {
-        plat::Bitmap picture;
+        std::vector<unsigned char> png; // the whole file
+        std::string error;              // why there is none
         Done done;
     };
 
     void start_worker();
+    void queue(Job job);
+    BandHelpers* helpers();
     void run();
     // The file's final path, or the reason it could not be written.
-    bool write(const plat::Bitmap& picture, std::filesystem::path& file, std::string& error);
+    bool write(const std::vector<unsigned char>& png, std::filesystem::path& file, std::string& error);
 
     std::filesystem::path m_folder;
     NameSource m_names;
@@ -75,7 +82,7 @@ private:
     std::deque<Job> m_jobs;
     bool m_busy = false;
     bool m_stopping = false;
-    std::unique_ptr<BandHelpers> m_helpers; // the worker's own
+    std::unique_ptr<BandHelpers> m_helpers; // made with the worker, used by the encoding thread
     std::chrono::milliseconds m_write_delay{0};
     std::thread m_worker;
 };

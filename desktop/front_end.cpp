@@ -159,7 +159,7 @@ class DesktopApp {
 public:
     DesktopApp(const Timing& timing, SDL_Window* window)
         : m_timing(timing), m_window(window),
-          m_gallery(app_pictures_folder(process_env, &m_folder_problem)), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks), m_input(m_rt.stage),
+          m_gallery(app_pictures_folder(process_env, &m_folder_problem)), m_rt(m_gallery), m_app(m_rt), m_painter(m_rt.looks, m_rt.paint_caches), m_input(m_rt.stage),
           m_gestures(m_input), m_view(1, 1, kSceneWidth, kSceneHeight) {
         app::assemble_timeline(m_app);
         m_gallery.set_on_finished([this](bool ok, const std::filesystem::path& file) {

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -18,20 +21,11 @@ namespace {
 
 struct ErrorSlot {
     char message[256] = "PNG encoder failed";
-    std::FILE* out = nullptr;
 };
 
 void on_png_error(png_structp png, png_const_charp msg) {
     auto* slot = static_cast<ErrorSlot*>(png_get_error_ptr(png));
-    // The library's own text for a failed write says nothing of why; the
-    // system's error (no space left, file too large) does.
-    const int cause = errno;
-    if (slot && msg) {
-        if (slot->out && std::ferror(slot->out) && cause != 0)
-            std::snprintf(slot->message, sizeof slot->message, "%s: %s", msg, std::strerror(cause));
-        else
-            std::snprintf(slot->message, sizeof slot->message, "%s", msg);
-    }
+    if (slot && msg) std::snprintf(slot->message, sizeof slot->message, "%s", msg);
     png_longjmp(png, 1);
 }
 
@@ -63,15 +57,25 @@ constexpr std::size_t kWindow = 32768;
 // Below this much image data one band on the calling thread is quicker than starting threads.
 constexpr std::size_t kMinBandBytes = 256 * 1024;
 constexpr int kMostBands = 4;
+// The rows of a picture painted as it is encoded are taken this many at a time.
+constexpr int kPaintedBandRows = 64;
 
 int most_bands() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands); }
+
+std::size_t row_bytes_of(int width) { return 1 + 4 * static_cast<std::size_t>(width); }
+
+// How many filtered rows fill the compressor's window.
+int window_rows(int width) { return static_cast<int>((kWindow + row_bytes_of(width) - 1) / row_bytes_of(width)); }
 
 // One horizontal band of the image, deflated on its own thread. A band starts
 // from the bytes just above it as its dictionary, so the bands compress as
 // well as one stream, and each but the last ends on a byte boundary with a
 // sync flush: their raw deflate data simply follow each other.
 struct Band {
-    int first_row = 0;
+    // Its pixels: `dict_rows` rows above the band (for the dictionary), then its own.
+    const std::uint32_t* top = nullptr;
+    std::size_t stride = 0; // words from one row to the next
+    int dict_rows = 0;
     int rows = 0;
     bool last = false;
     std::vector<png_byte> deflated;
@@ -80,36 +84,59 @@ struct Band {
     const char* error = nullptr;
 };
 
-void filter_row(const plat::Bitmap& picture, int y, png_byte* scratch, png_byte* out) {
-    const std::size_t width = static_cast<std::size_t>(picture.width);
-    unpremultiply_row(picture.pixels.data() + static_cast<std::size_t>(y) * width, picture.width, scratch);
+// A compressor, kept across the bands one thread deflates.
+class Deflater {
+public:
+    Deflater() { m_ok = deflateInit2(&m_z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Deflater() {
+        if (m_ok) deflateEnd(&m_z);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    // Ready for a new band, or null when the compressor could not start.
+    z_stream* fresh() {
+        if (!m_ok) return nullptr;
+        if (m_used && deflateReset(&m_z) != Z_OK) return nullptr;
+        m_used = true;
+        return &m_z;
+    }
+
+private:
+    z_stream m_z{};
+    bool m_ok = false;
+    bool m_used = false;
+};
+
+void filter_row(const std::uint32_t* pixels, int width, png_byte* scratch, png_byte* out) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    unpremultiply_row(pixels, width, scratch);
     out[0] = PNG_FILTER_VALUE_SUB;
-    for (std::size_t i = 0; i < 4 && i < 4 * width; ++i) out[1 + i] = scratch[i];
-    for (std::size_t i = 4; i < 4 * width; ++i) out[1 + i] = static_cast<png_byte>(scratch[i] - scratch[i - 4]);
+    for (std::size_t i = 0; i < 4 && i < 4 * w; ++i) out[1 + i] = scratch[i];
+    for (std::size_t i = 4; i < 4 * w; ++i) out[1 + i] = static_cast<png_byte>(scratch[i] - scratch[i - 4]);
 }
 
 // Row by row, so a band holds a few rows and its output rather than its whole
 // filtered image: fresh memory is costly, and each thread would keep it.
-void deflate_band(const plat::Bitmap& picture, Band& band) {
-    const std::size_t row_bytes = 1 + 4 * static_cast<std::size_t>(picture.width);
-    std::vector<png_byte> scratch(4 * static_cast<std::size_t>(picture.width));
+void deflate_band(int width, Band& band, Deflater& deflater) {
+    const std::size_t row_bytes = row_bytes_of(width);
+    std::vector<png_byte> scratch(4 * static_cast<std::size_t>(width));
     std::vector<png_byte> row(row_bytes);
     band.length = row_bytes * static_cast<std::size_t>(band.rows);
+    const auto pixels_of = [&](int r) { return band.top + static_cast<std::size_t>(r) * band.stride; };
 
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    z_stream* zp = deflater.fresh();
+    if (!zp) {
         band.error = "cannot start the compressor";
         return;
     }
+    z_stream& z = *zp;
     // The filtered rows just above the band, up to a window, are its dictionary.
-    if (band.first_row > 0) {
-        const int dict_rows = std::min<int>(band.first_row, static_cast<int>((kWindow + row_bytes - 1) / row_bytes));
-        std::vector<png_byte> dict(row_bytes * static_cast<std::size_t>(dict_rows));
-        for (int r = 0; r < dict_rows; ++r)
-            filter_row(picture, band.first_row - dict_rows + r, scratch.data(), dict.data() + row_bytes * static_cast<std::size_t>(r));
+    if (band.dict_rows > 0) {
+        std::vector<png_byte> dict(row_bytes * static_cast<std::size_t>(band.dict_rows));
+        for (int r = 0; r < band.dict_rows; ++r)
+            filter_row(pixels_of(r), width, scratch.data(), dict.data() + row_bytes * static_cast<std::size_t>(r));
         const std::size_t dict_bytes = std::min(kWindow, dict.size());
         if (deflateSetDictionary(&z, dict.data() + dict.size() - dict_bytes, static_cast<uInt>(dict_bytes)) != Z_OK) {
-            deflateEnd(&z);
             band.error = "cannot set the compressor's dictionary";
             return;
         }
@@ -120,7 +147,7 @@ void deflate_band(const plat::Bitmap& picture, Band& band) {
     bool ok = true;
     band.adler = 1;
     for (int r = 0; r < band.rows && ok; ++r) {
-        filter_row(picture, band.first_row + r, scratch.data(), row.data());
+        filter_row(pixels_of(band.dict_rows + r), width, scratch.data(), row.data());
         band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row_bytes));
         const bool end = r == band.rows - 1;
         const int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
@@ -142,37 +169,29 @@ void deflate_band(const plat::Bitmap& picture, Band& band) {
             if (z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out > 0)) break;
         }
     }
-    deflateEnd(&z);
     band.deflated.resize(used);
+    band.deflated.shrink_to_fit();
     if (!ok) band.error = "the compressor failed";
 }
 
-// The image data as one zlib stream: header, the bands' deflate data, and the
-// checksum of all of it combined from the bands' own.
-bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_wanted, std::vector<png_byte>& stream,
-                   std::string& error) {
-    const std::size_t row_bytes = 1 + 4 * static_cast<std::size_t>(picture.width);
-    int bands = bands_wanted;
-    if (bands <= 0) {
-        const std::size_t total = row_bytes * static_cast<std::size_t>(picture.height);
-        bands = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(most_bands()),
-                                                       std::max<std::size_t>(1, total / kMinBandBytes)));
-    }
-    bands = std::clamp(bands, 1, picture.height);
-    std::vector<Band> parts(static_cast<std::size_t>(bands));
-    for (int i = 0; i < bands; ++i) {
-        parts[i].first_row = picture.height * i / bands;
-        parts[i].rows = picture.height * (i + 1) / bands - parts[i].first_row;
-        parts[i].last = i == bands - 1;
-    }
+// Deflates the bands on the helpers and the calling thread, each with a
+// compressor of its own.
+void deflate_bands(int width, std::vector<Band*> bands, std::vector<std::unique_ptr<Deflater>>& deflaters,
+                   BandHelpers* helpers) {
+    while (deflaters.size() < bands.size()) deflaters.push_back(std::make_unique<Deflater>());
     std::vector<std::function<void()>> tasks;
-    for (Band& b : parts) tasks.emplace_back([&picture, &b] { deflate_band(picture, b); });
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        tasks.emplace_back([width, band = bands[i], deflater = deflaters[i].get()] { deflate_band(width, *band, *deflater); });
     if (helpers) {
         helpers->run_all(std::move(tasks));
     } else {
         for (auto& t : tasks) t();
     }
+}
 
+// The image data as one zlib stream: header, the bands' deflate data, and the
+// checksum of all of it combined from the bands' own.
+bool join_bands(const std::vector<Band>& parts, std::vector<png_byte>& stream, std::string& error) {
     std::size_t size = 2 + 4;
     for (const Band& b : parts) {
         if (b.error) {
@@ -195,10 +214,132 @@ bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_
     return true;
 }
 
+// A whole picture in memory, cut into `bands_wanted` bands (0: by its size and the cores).
+bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_wanted, std::vector<png_byte>& stream,
+                   std::string& error) {
+    int bands = bands_wanted;
+    if (bands <= 0) {
+        const std::size_t total = row_bytes_of(picture.width) * static_cast<std::size_t>(picture.height);
+        bands = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(most_bands()),
+                                                       std::max<std::size_t>(1, total / kMinBandBytes)));
+    }
+    bands = std::clamp(bands, 1, picture.height);
+    const std::size_t stride = static_cast<std::size_t>(picture.width);
+    std::vector<Band> parts(static_cast<std::size_t>(bands));
+    std::vector<Band*> all;
+    for (int i = 0; i < bands; ++i) {
+        Band& b = parts[static_cast<std::size_t>(i)];
+        const int first_row = picture.height * i / bands;
+        b.rows = picture.height * (i + 1) / bands - first_row;
+        b.last = i == bands - 1;
+        b.dict_rows = std::min(first_row, window_rows(picture.width));
+        b.top = picture.pixels.data() + static_cast<std::size_t>(first_row - b.dict_rows) * stride;
+        b.stride = stride;
+        all.push_back(&b);
+    }
+    std::vector<std::unique_ptr<Deflater>> deflaters;
+    deflate_bands(picture.width, std::move(all), deflaters, helpers);
+    return join_bands(parts, stream, error);
+}
+
+// A picture painted as it is encoded: each band is painted, with the rows
+// above it that its dictionary needs, into one of a few sets of pixels and
+// deflated there by a helper while the next band is painted into another;
+// the calling thread takes up deflating whenever every set is in use.
+bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int band_rows, std::vector<png_byte>& stream,
+                   std::string& error) {
+    const int rows_each = std::clamp(band_rows > 0 ? band_rows : kPaintedBandRows, 1, picture.height);
+    const int count = (picture.height + rows_each - 1) / rows_each;
+    const int above = std::min(window_rows(picture.width), picture.height);
+    const std::size_t stride = static_cast<std::size_t>(picture.width);
+    const int helper_threads = helpers ? helpers->threads() : 0;
+
+    struct Slot {
+        std::vector<std::uint32_t> pixels;
+        Deflater deflater;
+        bool busy = false;
+    };
+    std::vector<std::unique_ptr<Slot>> slots(static_cast<std::size_t>(std::clamp(helper_threads + 1, 1, std::min(count, kMostBands))));
+    for (auto& slot : slots) {
+        slot = std::make_unique<Slot>();
+        slot->pixels.resize(stride * static_cast<std::size_t>(above + rows_each));
+    }
+    std::mutex mutex;
+    std::condition_variable freed;
+    const auto free_slot = [&]() -> Slot* {
+        for (auto& slot : slots)
+            if (!slot->busy) return slot.get();
+        return nullptr;
+    };
+    // A free set of pixels, deflating queued bands here meanwhile.
+    const auto none_busy = [&] {
+        return std::none_of(slots.begin(), slots.end(), [](const auto& slot) { return !!slot->busy; });
+    };
+    // Waits until `ready` holds, deflating bands the helpers have not started
+    // meanwhile (never with the lock held: a band's end takes it).
+    const auto wait_for = [&](const auto& ready) {
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (ready()) return;
+            }
+            if (helpers && helpers->run_queued()) continue;
+            std::unique_lock lock(mutex);
+            freed.wait(lock, ready);
+            return;
+        }
+    };
+    const auto take_slot = [&]() -> Slot* {
+        wait_for([&] { return free_slot() != nullptr; });
+        std::lock_guard lock(mutex);
+        return free_slot();
+    };
+    const auto all_done = [&] { wait_for(none_busy); };
+
+    std::vector<Band> parts(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Slot* slot = take_slot();
+        Band& b = parts[static_cast<std::size_t>(i)];
+        const int first_row = i * rows_each;
+        b.rows = std::min(rows_each, picture.height - first_row);
+        b.last = i == count - 1;
+        b.dict_rows = std::min(first_row, above);
+        b.top = slot->pixels.data();
+        b.stride = stride;
+        picture.paint(first_row - b.dict_rows,
+                      plat::PixelTarget{slot->pixels.data(), picture.width, b.dict_rows + b.rows, picture.width * 4});
+        const int width = picture.width;
+        auto task = [&, slot, width, band = &b] {
+            deflate_band(width, *band, slot->deflater);
+            std::lock_guard lock(mutex);
+            slot->busy = false;
+            freed.notify_all();
+        };
+        {
+            std::lock_guard lock(mutex);
+            slot->busy = true;
+        }
+        if (helper_threads > 0)
+            helpers->post(std::move(task));
+        else
+            task();
+    }
+    all_done();
+    return join_bands(parts, stream, error);
+}
+
+void append_to(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void no_flush(png_structp) {}
+
 // Everything libpng may jump out of lives here, with no C++ object whose
 // destructor a jump would skip. libpng writes the chunks; the image data is
 // the stream made above.
-bool encode(const plat::Bitmap& picture, std::FILE* out, const std::vector<png_byte>& stream, ErrorSlot& slot) {
+bool encode(int width, int height, std::vector<unsigned char>& png_bytes, const std::vector<png_byte>& stream,
+            ErrorSlot& slot) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &slot, on_png_error, on_png_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -210,8 +351,8 @@ bool encode(const plat::Bitmap& picture, std::FILE* out, const std::vector<png_b
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+    png_set_write_fn(png, &png_bytes, append_to, no_flush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     static constexpr png_byte kIdat[5] = "IDAT";
@@ -222,6 +363,24 @@ bool encode(const plat::Bitmap& picture, std::FILE* out, const std::vector<png_b
     png_write_chunk(png, kIend, nullptr, 0);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+std::optional<std::string> finish_png(int width, int height, const std::vector<png_byte>& stream,
+                                      std::vector<unsigned char>& png) {
+    png.clear();
+    png.reserve(stream.size() + 128);
+    ErrorSlot slot;
+    // A failure that leaves part of a file behind would be worse than none.
+    try {
+        if (!encode(width, height, png, stream, slot)) {
+            png.clear();
+            return std::string(slot.message);
+        }
+    } catch (const std::bad_alloc&) {
+        png.clear();
+        return std::string("out of memory");
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -260,6 +419,27 @@ void BandHelpers::serve() {
     }
 }
 
+void BandHelpers::post(std::function<void()> task) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+    }
+    m_wake.notify_one();
+}
+
+bool BandHelpers::run_queued() {
+    std::unique_lock lock(m_mutex);
+    if (m_tasks.empty()) return false;
+    auto task = std::move(m_tasks.front());
+    m_tasks.pop_front();
+    ++m_running;
+    lock.unlock();
+    task();
+    lock.lock();
+    if (--m_running == 0 && m_tasks.empty()) m_done.notify_all();
+    return true;
+}
+
 void BandHelpers::run_all(std::vector<std::function<void()>> tasks) {
     std::unique_lock lock(m_mutex);
     for (auto& t : tasks) m_tasks.push_back(std::move(t));
@@ -275,19 +455,40 @@ void BandHelpers::run_all(std::vector<std::function<void()>> tasks) {
     m_done.wait(lock, [this] { return m_running == 0; });
 }
 
-std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out, BandHelpers* helpers, int bands) {
+std::optional<std::string> encode_png(const plat::Bitmap& picture, std::vector<unsigned char>& png,
+                                      BandHelpers* helpers, int bands) {
+    png.clear();
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
         return "picture has no pixels";
     std::vector<png_byte> stream;
     std::string error;
     if (!deflate_image(picture, helpers, bands, stream, error)) return error;
-    ErrorSlot slot;
-    slot.out = out;
+    return finish_png(picture.width, picture.height, stream, png);
+}
+
+std::optional<std::string> encode_png(const plat::PictureRows& picture, std::vector<unsigned char>& png,
+                                      BandHelpers* helpers, int band_rows) {
+    png.clear();
+    if (picture.width <= 0 || picture.height <= 0 || !picture.paint) return "picture has no pixels";
+    std::vector<png_byte> stream;
+    std::string error;
+    if (!deflate_image(picture, helpers, band_rows, stream, error)) return error;
+    return finish_png(picture.width, picture.height, stream, png);
+}
+
+std::optional<std::string> write_bytes(const std::vector<unsigned char>& bytes, std::FILE* out) {
     errno = 0;
-    if (!encode(picture, out, stream, slot)) return std::string(slot.message);
-    if (std::ferror(out)) return std::string("write failed: ") + std::strerror(errno);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+        return std::string("write failed: ") + std::strerror(errno != 0 ? errno : EIO);
+    if (std::fflush(out) != 0 || std::ferror(out)) return std::string("write failed: ") + std::strerror(errno != 0 ? errno : EIO);
     return std::nullopt;
+}
+
+std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out, BandHelpers* helpers, int bands) {
+    std::vector<unsigned char> png;
+    if (auto error = encode_png(picture, png, helpers, bands)) return error;
+    return write_bytes(png, out);
 }
 
 } // namespace desktop

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/gallery.h"
 
 namespace desktop {
 
@@ -29,8 +30,14 @@ public:
     BandHelpers& operator=(const BandHelpers&) = delete;
 
     // Runs every task, on the helpers and on the calling thread, and returns
-    // when all are done.
+    // when all are done. One caller at a time.
     void run_all(std::vector<std::function<void()>> tasks);
+    int threads() const { return static_cast<int>(m_threads.size()); }
+    // Queues a task for the helpers and returns at once.
+    void post(std::function<void()> task);
+    // Runs a task the helpers have not started yet on the calling thread;
+    // false when there is none.
+    bool run_queued();
 
 private:
     void serve();
@@ -44,11 +51,26 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Writes `picture` (premultiplied ARGB) as 8-bit RGBA with straight alpha.
-// Returns the reason when it fails, nothing when the whole image was written.
-// `bands` (0: chosen by the picture's size and the cores) is how many parts are
-// deflated at once, on `helpers` and the calling thread (without helpers, on
-// the calling thread alone, one after another).
+// Encodes `picture` (premultiplied ARGB) as an 8-bit RGBA PNG with straight
+// alpha into `png`. Returns the reason when it fails (leaving `png` empty),
+// nothing when the whole image was encoded. `bands` (0: chosen by the
+// picture's size and the cores) is how many parts are deflated at once, on
+// `helpers` and the calling thread (without helpers, on the calling thread
+// alone, one after another).
+std::optional<std::string> encode_png(const plat::Bitmap& picture, std::vector<unsigned char>& png,
+                                      BandHelpers* helpers = nullptr, int bands = 0);
+
+// The same for a picture painted as it is encoded, `band_rows` rows at a time
+// (0: the usual), a band for each thread at once: only those bands' pixels
+// are ever held, never the whole picture's.
+std::optional<std::string> encode_png(const plat::PictureRows& picture, std::vector<unsigned char>& png,
+                                      BandHelpers* helpers = nullptr, int band_rows = 0);
+
+// Writes encoded bytes to `out` and flushes them; the reason, with the
+// system's cause, when that fails.
+std::optional<std::string> write_bytes(const std::vector<unsigned char>& bytes, std::FILE* out);
+
+// encode_png() and write_bytes() together.
 std::optional<std::string> write_png(const plat::Bitmap& picture, std::FILE* out, BandHelpers* helpers = nullptr,
                                      int bands = 0);
 

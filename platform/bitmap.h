@@ -44,4 +44,13 @@ struct Bitmap {
     static std::uint8_t blue(std::uint32_t p) { return static_cast<std::uint8_t>(p); }
 };
 
+// Pixels to draw into: premultiplied ARGB words, `stride` bytes from the start
+// of one row to the next; a bitmap's own, or memory such as a window's
+// framebuffer that someone else owns.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+    static PixelTarget of(Bitmap& b) { return {b.pixels.data(), b.width, b.height, b.width * 4}; }
+};
+
 } // namespace plat

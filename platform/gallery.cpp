@@ -4,10 +4,23 @@
 
 namespace plat {
 
-void PhotoGallery::add(Bitmap picture, std::any tag) {
+void GalleryBackend::store(const PictureRows& picture, Done done) {
+    Bitmap whole(picture.width, picture.height);
+    // Bands of the size an encoding backend paints, so this path draws the same way.
+    constexpr int kBandRows = 64;
+    for (int y = 0; y < whole.height; y += kBandRows) {
+        const int rows = std::min(kBandRows, whole.height - y);
+        const PixelTarget band{whole.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(whole.width),
+                               whole.width, rows, whole.width * 4};
+        picture.paint(y, band);
+    }
+    store(std::move(whole), std::move(done));
+}
+
+GalleryBackend::Done PhotoGallery::outcome(std::any tag) {
     std::weak_ptr<int> alive = m_alive;
     EventLoop* loop = &m_loop;
-    m_backend.store(std::move(picture), [this, alive, loop, tag = std::move(tag)](bool ok, std::string error) {
+    return [this, alive, loop, tag = std::move(tag)](bool ok, std::string error) {
         // May run on a worker thread: hand the outcome to the loop.
         loop->post_from_any_thread([this, alive, ok, error, tag] {
             if (alive.expired()) return;
@@ -16,8 +29,12 @@ void PhotoGallery::add(Bitmap picture, std::any tag) {
             else
                 m_system.trace("gallery: picture not saved: " + error);
         });
-    });
+    };
 }
+
+void PhotoGallery::add(Bitmap picture, std::any tag) { m_backend.store(std::move(picture), outcome(std::move(tag))); }
+
+void PhotoGallery::add(const PictureRows& picture, std::any tag) { m_backend.store(picture, outcome(std::move(tag))); }
 
 void PhotoGallery::completed(const std::any& tag) {
     m_completed_tag = tag;

@@ -16,12 +16,27 @@
 
 namespace plat {
 
+// A picture that is painted on request a band of rows at a time, so that a
+// backend which encodes as it goes never holds all its pixels at once.
+// `paint(first_row, band)` fills `band` (as wide as the picture) with the
+// picture's rows from `first_row` on. It is valid only during the call it is
+// handed to.
+struct PictureRows {
+    int width = 0;
+    int height = 0;
+    std::function<void(int first_row, const PixelTarget& band)> paint;
+};
+
 class GalleryBackend {
 public:
     using Done = std::function<void(bool ok, std::string error)>;
     virtual ~GalleryBackend() = default;
     // Stores the picture; calls `done` exactly once, from any thread.
     virtual void store(Bitmap picture, Done done) = 0;
+    // The same for a picture painted on request, which is done before this
+    // returns. Unless a backend does better, the whole picture is painted
+    // into a bitmap (a band at a time) and stored as one.
+    virtual void store(const PictureRows& picture, Done done);
     // Blocks until every picture handed over has been stored or has failed.
     virtual void flush() {}
 };
@@ -36,6 +51,7 @@ public:
     // handlers of this picture run, completed_tag() gives it back, so a handler
     // can tell which picture has been stored.
     void add(Bitmap picture, std::any tag = {});
+    void add(const PictureRows& picture, std::any tag = {});
     const std::any& completed_tag() const { return m_completed_tag; }
     void wire_complete(std::string_view name, std::function<void()> fn);
     void unwire_complete(std::string_view name);
@@ -43,6 +59,7 @@ public:
 
 private:
     void completed(const std::any& tag);
+    GalleryBackend::Done outcome(std::any tag);
 
     EventLoop& m_loop;
     System& m_system;
@@ -60,6 +77,7 @@ public:
         Done done;
         enum class State { Pending, Stored, Failed } state = State::Pending;
     };
+    using GalleryBackend::store;
     void store(Bitmap picture, Done done) override;
     std::size_t count() const { return m_entries.size(); }
     const Entry& entry(std::size_t i) const { return m_entries.at(i); }

@@ -308,16 +308,25 @@ bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) 
 
 } // namespace
 
+struct PaintCaches {
+    TextCache text;
+    ShapeCache shapes;
+};
+
+std::shared_ptr<PaintCaches> new_paint_caches() { return std::make_shared<PaintCaches>(); }
+
 struct Painter::Impl {
     const LookBook& looks;
     mutable PangoContext* made_context = nullptr; // through text_context() only
     mutable PangoFontDescription* made_font = nullptr;
-    TextCache cache;
+    std::shared_ptr<PaintCaches> caches;
+    TextCache& cache;
     std::string key;  // reused between lookups
-    ShapeCache shapes;
+    ShapeCache& shapes;
     std::string shape_key;
     DrawingPainter drawings;
     double scale = 1; // bitmap pixels per scene unit, for the current drawing
+    int origin_row = 0; // the picture's row at the top of the pixels being drawn
 
     // Per drawing: what to draw and what to note down, and the stage's own
     // marks (the button under the mouse, the field that takes the keyboard).
@@ -334,7 +343,8 @@ struct Painter::Impl {
     double last_scale = 0;
     const Item* last_root = nullptr;
 
-    explicit Impl(const LookBook& l) : looks(l) {}
+    Impl(const LookBook& l, std::shared_ptr<PaintCaches> c)
+        : looks(l), caches(c ? std::move(c) : new_paint_caches()), cache(caches->text), shapes(caches->shapes) {}
 
     ~Impl() {
         if (made_font) pango_font_description_free(made_font);
@@ -566,8 +576,10 @@ struct Painter::Impl {
         if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
             cairo_user_to_device(cr, &x, &y);
             cairo_identity_matrix(cr);
-            x = std::round(x);
-            y = std::round(y);
+            // Halves go down and right wherever the pixels start, so a band
+            // of a picture lands each text where the whole picture does.
+            x = std::floor(x + 0.5);
+            y = std::floor(y + 0.5);
         } else {
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1 / scale, 1 / scale);
@@ -930,6 +942,7 @@ struct Painter::Impl {
     cairo_matrix_t base() const {
         cairo_matrix_t m;
         cairo_matrix_init_scale(&m, scale, scale);
+        m.y0 = -origin_row;
         return m;
     }
 
@@ -1120,7 +1133,8 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(const LookBook& looks) : m_impl(std::make_unique<Impl>(looks)) {}
+Painter::Painter(const LookBook& looks, std::shared_ptr<PaintCaches> caches)
+    : m_impl(std::make_unique<Impl>(looks, std::move(caches))) {}
 Painter::~Painter() = default;
 
 void Painter::paint(const Item& root, Bitmap& out, double scale) { paint(root, out, PaintOptions{}, scale); }
@@ -1130,6 +1144,17 @@ void Painter::paint(const Item& root, Bitmap& out, const PaintOptions& options, 
     m_impl->scale = scale;
     m_impl->begin(root, options);
     m_impl->draw_into(root, PixelTarget::of(out), nullptr);
+}
+
+void Painter::paint_rows(const Item& root, const PixelTarget& band, int first_row, const PaintOptions& options,
+                         double scale) {
+    if (band.width <= 0 || band.height <= 0 || !band.pixels) return;
+    m_impl->scale = scale;
+    // Whole rows only, so every pixel lands exactly where the whole picture has it.
+    m_impl->origin_row = first_row;
+    m_impl->begin(root, options);
+    m_impl->draw_into(root, band, nullptr);
+    m_impl->origin_row = 0;
 }
 
 std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) {

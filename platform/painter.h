@@ -28,15 +28,6 @@ struct PixelBox {
     bool empty() const { return w <= 0 || h <= 0; }
 };
 
-// Pixels to draw into: premultiplied ARGB words, `stride` bytes from the start
-// of one row to the next; a bitmap's own, or memory such as a window's
-// framebuffer that someone else owns.
-struct PixelTarget {
-    std::uint32_t* pixels = nullptr;
-    int width = 0, height = 0, stride = 0;
-    static PixelTarget of(Bitmap& b) { return {b.pixels.data(), b.width, b.height, b.width * 4}; }
-};
-
 struct TextCacheStats {
     std::size_t bytes = 0;   // held by the shaped-text pictures
     std::size_t entries = 0;
@@ -69,9 +60,16 @@ struct PaintOptions {
     PaintRecord* record = nullptr;
 };
 
+// The pictures painters keep of shaped texts and small shapes. Painters that
+// share them (the window's and the saved picture's) lay out and keep each
+// text once for each scale they draw at.
+struct PaintCaches;
+std::shared_ptr<PaintCaches> new_paint_caches();
+
 class Painter {
 public:
-    explicit Painter(const LookBook& looks);
+    // Without caches to share, the painter keeps its own.
+    explicit Painter(const LookBook& looks, std::shared_ptr<PaintCaches> caches = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -79,6 +77,13 @@ public:
     // Clears `out` to 0 and draws `root` into it. `out` keeps its size.
     void paint(const Item& root, Bitmap& out, double scale = 1);
     void paint(const Item& root, Bitmap& out, const PaintOptions& options, double scale = 1);
+
+    // Clears `band` and draws into it the rows of the whole picture that start
+    // at `first_row`, exactly as paint() draws them into a bitmap of the whole
+    // (as wide as `band`): a large picture painted band by band never needs
+    // all its pixels at once.
+    void paint_rows(const Item& root, const PixelTarget& band, int first_row, const PaintOptions& options,
+                    double scale = 1);
 
     // Brings `out` up to date with the stage's tree, redrawing only the pixels
     // that the changes the stage collected since the last call touched, and

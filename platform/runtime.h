@@ -3,6 +3,7 @@
 // the stage, the mixer, the photo gallery's backend, the looks and the system
 // services. The desktop and the tests each build one.
 #include "platform/gallery.h"
+#include "platform/painter.h"
 #include "platform/look.h"
 #include "platform/loop.h"
 #include "platform/sound.h"
@@ -21,6 +22,8 @@ struct Runtime {
     Mixer mixer;
     GalleryBackend& gallery;
     LookBook looks;
+    // Shared by the painters of this app's pictures.
+    std::shared_ptr<PaintCaches> paint_caches = new_paint_caches();
 };
 
 } // namespace plat

@@ -81,12 +81,13 @@ void Mixer::render(float* out, int frames, int device_rate) {
     std::lock_guard lock(m_mutex);
     for (auto& c : m_live) {
         const auto& s = c->m_asset->samples;
+        const std::size_t end = c->m_asset->length();
         const double step = static_cast<double>(c->m_asset->rate) / device_rate;
         double pos = static_cast<double>(c->m_cursor);
         for (int i = 0; i < frames; ++i) {
             const auto idx = static_cast<std::size_t>(pos);
-            if (idx >= s.size()) break;
-            const float v = static_cast<float>(s[idx] / 32768.0 * c->m_volume);
+            if (idx >= end) break;
+            const float v = static_cast<float>(s[idx % s.size()] / 32768.0 * c->m_volume);
             out[2 * i] += v;
             out[2 * i + 1] += v;
             pos += step;

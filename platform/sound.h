@@ -20,8 +20,12 @@ struct SoundAsset {
     std::string name;
     int rate = 22050;
     std::vector<std::int16_t> samples; // mono
+    // The samples sound this many times back to back: a long piece made of
+    // one repeated phrase keeps one copy of it.
+    std::size_t repeats = 1;
+    std::size_t length() const { return samples.size() * repeats; }
     double duration_ms() const {
-        return rate > 0 ? 1000.0 * static_cast<double>(samples.size()) / rate : 0.0;
+        return rate > 0 ? 1000.0 * static_cast<double>(length()) / rate : 0.0;
     }
 };
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 app=build/exam-app
 stamp=build/exam-app.up-to-date
 if [ -x "$app" ] && [ -f "$stamp" ] &&
-  [ -z "$(find CMakeLists.txt platform artwork shell question screens exams desktop -newer "$stamp" -print -quit)" ]; then
+  [ -z "$(find CMakeLists.txt cmake platform artwork shell question screens exams assembly desktop -newer "$stamp" -print -quit)" ]; then
   exec "$app" "$@"
 fi
 bash scripts/setup.sh

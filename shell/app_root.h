@@ -16,10 +16,9 @@
 namespace app {
 
 // What the save dialog prepares for the picture a confirmation takes: its
-// painter, with the screen's texts laid out, and its memory.
+// painter, with the screen's texts laid out.
 struct PictureAhead {
     std::unique_ptr<plat::Painter> painter;
-    plat::Bitmap picture;
 };
 
 // The settings a sound is played with.

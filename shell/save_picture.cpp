@@ -1,5 +1,6 @@
 #include "shell/save_picture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "artwork/home_layout.h"
@@ -60,11 +61,27 @@ std::vector<plat::ItemDef> save_picture_items() {
 namespace {
 
 // The picture shows the screen itself, without the mouse's or the keyboard's marks.
-void paint_picture(AppRoot& app, PictureAhead& ahead) {
-    if (!ahead.painter) ahead.painter = std::make_unique<plat::Painter>(app.runtime().looks);
-    if (ahead.picture.width != static_cast<int>(plat::Stage::kWidth))
-        ahead.picture = plat::Bitmap(static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight));
-    ahead.painter->paint(app.root(), ahead.picture, plat::PaintOptions{.pointer_marks = false});
+plat::PictureRows picture_rows(AppRoot& app, PictureAhead& ahead) {
+    if (!ahead.painter) ahead.painter = std::make_unique<plat::Painter>(app.runtime().looks, app.runtime().paint_caches);
+    plat::Painter* painter = ahead.painter.get();
+    const plat::Item* root = &app.root();
+    return {static_cast<int>(plat::Stage::kWidth), static_cast<int>(plat::Stage::kHeight),
+            [painter, root](int first_row, const plat::PixelTarget& band) {
+                painter->paint_rows(*root, band, first_row, plat::PaintOptions{.pointer_marks = false});
+            }};
+}
+
+// Paints the picture once into one band's worth of pixels, so that its texts
+// are laid out before it is taken.
+void lay_out_picture(AppRoot& app, PictureAhead& ahead) {
+    constexpr int kBandRows = 64;
+    const plat::PictureRows rows = picture_rows(app, ahead);
+    plat::Bitmap band(rows.width, kBandRows);
+    for (int y = 0; y < rows.height; y += kBandRows) {
+        plat::PixelTarget target = plat::PixelTarget::of(band);
+        target.height = std::min(kBandRows, rows.height - y);
+        rows.paint(y, target);
+    }
 }
 
 } // namespace
@@ -72,9 +89,9 @@ void paint_picture(AppRoot& app, PictureAhead& ahead) {
 void OnPrintStages(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->show();
     app.play_click();
-    // While the question is asked, the picture's texts are laid out and its
-    // memory made, so a confirmation only has to paint it.
-    paint_picture(app, app.picture_ahead);
+    // While the question is asked, the picture's texts are laid out, so a
+    // confirmation only has to paint it.
+    lay_out_picture(app, app.picture_ahead);
 }
 
 void cancelprint(AppRoot& app) {
@@ -86,13 +103,12 @@ void OnPrintStages2(AppRoot& app) {
     if (plat::Item* dialog = app.item("save_image")) dialog->hide();
     PictureAhead ahead = std::move(app.picture_ahead);
     app.picture_ahead = {};
-    paint_picture(app, ahead);
-    plat::Bitmap picture = std::move(ahead.picture);
     if (!app.crm) return; // only before start-up has made the gallery object
     std::weak_ptr<plat::Item> notice;
     if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();
     app.crm->wire_complete("onSaved", [&app] { onSaved(app); });
-    app.crm->add(std::move(picture), notice);
+    // The gallery paints the picture as it takes it, band by band.
+    app.crm->add(picture_rows(app, ahead), notice);
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 
 #include "desktop/png_file.h"
 #include "harness/app_harness.h"
+#include "platform/painter.h"
 
 namespace {
 
@@ -36,5 +37,39 @@ void BM_EncodePicture(benchmark::State& state) {
 }
 // 0: as the gallery writes it (bands chosen by size and cores); 1: one band on one thread.
 BENCHMARK(BM_EncodePicture)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The save's own path: the report painted band by band as it is encoded (the
+// argument: rows per band, 0 the usual), and painting alone, whole and in bands.
+void BM_EncodePaintedPicture(benchmark::State& state) {
+    testing_support::AppHarness h;
+    h.launch();
+    h.sign_in("سارة", "عمر");
+    h.tap("btn1");
+    h.frames(5);
+    plat::Painter painter(h.rt.looks);
+    const plat::PictureRows rows{1280, 768, [&](int first_row, const plat::PixelTarget& band) {
+                                     painter.paint_rows(h.app.root(), band, first_row, plat::PaintOptions{.pointer_marks = false});
+                                 }};
+    desktop::BandHelpers helpers;
+    std::vector<unsigned char> png;
+    for (auto _ : state) desktop::encode_png(rows, png, &helpers, static_cast<int>(state.range(0)));
+    state.counters["bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_EncodePaintedPicture)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
+
+void BM_PaintPictureInBands(benchmark::State& state) {
+    testing_support::AppHarness h;
+    h.launch();
+    h.sign_in("سارة", "عمر");
+    h.tap("btn1");
+    h.frames(5);
+    plat::Painter painter(h.rt.looks);
+    const int rows = static_cast<int>(state.range(0));
+    plat::Bitmap band(1280, rows);
+    for (auto _ : state)
+        for (int y = 0; y < 768; y += rows)
+            painter.paint_rows(h.app.root(), plat::PixelTarget::of(band), y, plat::PaintOptions{.pointer_marks = false});
+}
+BENCHMARK(BM_PaintPictureInBands)->Arg(768)->Arg(64)->Arg(32)->Unit(benchmark::kMillisecond);
 
 } // namespace

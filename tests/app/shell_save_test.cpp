@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/painter.h"
+
 #include "tests/app/shell_fixture.h"
 
 using shell_tests::Home;
@@ -155,4 +159,21 @@ TEST_F(Save, ALateCompletionDoesNotTakeTheNoticeFromThisVisitsSave) {
     h.frames(1);
     EXPECT_TRUE(h.visible("txt_save"));
     EXPECT_GE(h.frame("txt_save"), 2);
+}
+// The gallery takes the picture band by band; whatever the bands, they make
+// the very picture the whole screen is. Texts centred on half pixels show it.
+TEST_F(Save, BandsOfAnyHeightMakeTheWholePicture) {
+    ASSERT_TRUE(h.tap("printReport").handled);
+    h.tap("save_image/q_No");
+    const plat::Bitmap whole = h.draw();
+    plat::Painter painter(h.rt.looks);
+    for (int rows : {7, 100, 768}) {
+        plat::Bitmap banded(whole.width, whole.height);
+        for (int y = 0; y < banded.height; y += rows) {
+            const plat::PixelTarget band{banded.pixels.data() + static_cast<std::size_t>(y) * banded.width, banded.width,
+                                         std::min(rows, banded.height - y), banded.width * 4};
+            painter.paint_rows(h.app.root(), band, y, plat::PaintOptions{});
+        }
+        EXPECT_TRUE(same(banded, whole)) << rows << "-row bands";
+    }
 }

@@ -122,3 +122,38 @@ TEST(PngFile, ImageMagickReadsTheBandedFile) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(decoded == straight_rgba(picture)) << "ImageMagick decoded " << decoded.size() << " bytes";
 }
+
+// A picture painted as it is encoded decodes to the same pixels, in one
+// standard stream, whatever the bands; and no request for rows ever asks for
+// more than one band with the rows its dictionary needs above it.
+TEST(PngFile, APaintedPictureEncodesAsTheWholeOne) {
+    struct Case {
+        int w, h, band_rows;
+    };
+    const Case cases[] = {{1280, 768, 0}, {1280, 768, 100}, {97, 53, 7}, {5, 3, 1}, {3, 2, 9}};
+    desktop::BandHelpers helpers(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in bands of " + std::to_string(c.band_rows));
+        const plat::Bitmap picture = noisy_picture(c.w, c.h);
+        int most_rows = 0;
+        const plat::PictureRows rows{c.w, c.h, [&](int first_row, const plat::PixelTarget& band) {
+                                         most_rows = std::max(most_rows, band.height);
+                                         for (int y = 0; y < band.height; ++y)
+                                             for (int x = 0; x < band.width; ++x)
+                                                 band.pixels[static_cast<std::size_t>(y) * (band.stride / 4) + x] =
+                                                     picture.at(x, first_row + y);
+                                     }};
+        std::vector<unsigned char> png;
+        ASSERT_FALSE(desktop::encode_png(rows, png, &helpers, c.band_rows));
+        int w = 0, h = 0;
+        EXPECT_EQ(picture_files::read_png(png, w, h), straight_rgba(picture));
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        const std::vector<std::uint8_t> stream = idat_stream(png);
+        std::vector<std::uint8_t> raw(static_cast<std::size_t>(c.h) * (1 + 4 * static_cast<std::size_t>(c.w)) + 1);
+        uLongf raw_size = raw.size();
+        EXPECT_EQ(uncompress(raw.data(), &raw_size, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
+        EXPECT_EQ(raw_size, raw.size() - 1);
+        if (c.w == 1280) EXPECT_LE(most_rows, (c.band_rows ? c.band_rows : 64) + 7); // a window is 7 rows of 1280
+    }
+}

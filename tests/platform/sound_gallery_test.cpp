@@ -89,6 +89,30 @@ TEST(Sound, MixerRendersLiveChannelsAtTheirVolume) {
     for (float v : out) EXPECT_FLOAT_EQ(v, 1.0f); // clipped, not wrapped
 }
 
+// A phrase sounded several times over plays as one long sound: heard again
+// from its start at each repeat, lasting all of them, and ending after the last.
+TEST(Sound, RepeatedPhraseSoundsForItsWholeLength) {
+    EventLoop loop;
+    Mixer mixer(loop);
+    auto phrase = std::make_shared<SoundAsset>();
+    phrase->name = "phrase";
+    phrase->rate = 1000;
+    phrase->samples = {0, 8192, 16384};
+    phrase->repeats = 3;
+    EXPECT_DOUBLE_EQ(phrase->duration_ms(), 9);
+    auto ch = mixer.play(phrase, 2, 1); // from the last sample of the first phrase
+    std::vector<float> out(2 * 10, 9.0f);
+    mixer.render(out.data(), 10, 1000);
+    const std::vector<float> heard = {0.5f, 0.0f, 0.25f, 0.5f, 0.0f, 0.25f, 0.5f, 0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(out[2 * i], heard[i]) << "frame " << i;
+    bool done = false;
+    ch->wire_complete("end", [&] { done = true; });
+    loop.advance_ms(6);
+    EXPECT_FALSE(done);
+    loop.advance_ms(2);
+    EXPECT_TRUE(done);
+}
+
 namespace {
 
 struct GalleryRig {
