@@ -57,8 +57,6 @@ constexpr std::size_t kWindow = 32768;
 // Below this much image data one band on the calling thread is quicker than starting threads.
 constexpr std::size_t kMinBandBytes = 256 * 1024;
 constexpr int kMostBands = 4;
-// The rows of a picture painted as it is encoded are taken this many at a time.
-constexpr int kPaintedBandRows = 64;
 
 int most_bands() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands); }
 
@@ -174,21 +172,6 @@ void deflate_band(int width, Band& band, Deflater& deflater) {
     if (!ok) band.error = "the compressor failed";
 }
 
-// Deflates the bands on the helpers and the calling thread, each with a
-// compressor of its own.
-void deflate_bands(int width, std::vector<Band*> bands, std::vector<std::unique_ptr<Deflater>>& deflaters,
-                   BandHelpers* helpers) {
-    while (deflaters.size() < bands.size()) deflaters.push_back(std::make_unique<Deflater>());
-    std::vector<std::function<void()>> tasks;
-    for (std::size_t i = 0; i < bands.size(); ++i)
-        tasks.emplace_back([width, band = bands[i], deflater = deflaters[i].get()] { deflate_band(width, *band, *deflater); });
-    if (helpers) {
-        helpers->run_all(std::move(tasks));
-    } else {
-        for (auto& t : tasks) t();
-    }
-}
-
 // The image data as one zlib stream: header, the bands' deflate data, and the
 // checksum of all of it combined from the bands' own.
 bool join_bands(const std::vector<Band>& parts, std::vector<png_byte>& stream, std::string& error) {
@@ -226,7 +209,8 @@ bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_
     bands = std::clamp(bands, 1, picture.height);
     const std::size_t stride = static_cast<std::size_t>(picture.width);
     std::vector<Band> parts(static_cast<std::size_t>(bands));
-    std::vector<Band*> all;
+    // Each band on a thread of its own (the helpers and this one), with a compressor of its own.
+    std::vector<std::function<void()>> tasks;
     for (int i = 0; i < bands; ++i) {
         Band& b = parts[static_cast<std::size_t>(i)];
         const int first_row = picture.height * i / bands;
@@ -235,10 +219,16 @@ bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_
         b.dict_rows = std::min(first_row, window_rows(picture.width));
         b.top = picture.pixels.data() + static_cast<std::size_t>(first_row - b.dict_rows) * stride;
         b.stride = stride;
-        all.push_back(&b);
+        tasks.emplace_back([width = picture.width, &b] {
+            Deflater deflater;
+            deflate_band(width, b, deflater);
+        });
     }
-    std::vector<std::unique_ptr<Deflater>> deflaters;
-    deflate_bands(picture.width, std::move(all), deflaters, helpers);
+    if (helpers) {
+        helpers->run_all(std::move(tasks));
+    } else {
+        for (auto& t : tasks) t();
+    }
     return join_bands(parts, stream, error);
 }
 
@@ -248,7 +238,7 @@ bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_
 // the calling thread takes up deflating whenever every set is in use.
 bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int band_rows, std::vector<png_byte>& stream,
                    std::string& error) {
-    const int rows_each = std::clamp(band_rows > 0 ? band_rows : kPaintedBandRows, 1, picture.height);
+    const int rows_each = std::clamp(band_rows > 0 ? band_rows : plat::PictureRows::kBandRows, 1, picture.height);
     const int count = (picture.height + rows_each - 1) / rows_each;
     const int above = std::min(window_rows(picture.width), picture.height);
     const std::size_t stride = static_cast<std::size_t>(picture.width);
@@ -404,18 +394,23 @@ BandHelpers::~BandHelpers() {
     for (auto& t : m_threads) t.join();
 }
 
+// Runs the first queued task with the lock released; the lock is held again on return.
+void BandHelpers::run_front(std::unique_lock<std::mutex>& lock) {
+    auto task = std::move(m_tasks.front());
+    m_tasks.pop_front();
+    ++m_running;
+    lock.unlock();
+    task();
+    lock.lock();
+    if (--m_running == 0 && m_tasks.empty()) m_done.notify_all();
+}
+
 void BandHelpers::serve() {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
         if (m_tasks.empty()) return;
-        auto task = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        ++m_running;
-        lock.unlock();
-        task();
-        lock.lock();
-        if (--m_running == 0 && m_tasks.empty()) m_done.notify_all();
+        run_front(lock);
     }
 }
 
@@ -430,13 +425,7 @@ void BandHelpers::post(std::function<void()> task) {
 bool BandHelpers::run_queued() {
     std::unique_lock lock(m_mutex);
     if (m_tasks.empty()) return false;
-    auto task = std::move(m_tasks.front());
-    m_tasks.pop_front();
-    ++m_running;
-    lock.unlock();
-    task();
-    lock.lock();
-    if (--m_running == 0 && m_tasks.empty()) m_done.notify_all();
+    run_front(lock);
     return true;
 }
 
@@ -445,13 +434,7 @@ void BandHelpers::run_all(std::vector<std::function<void()>> tasks) {
     for (auto& t : tasks) m_tasks.push_back(std::move(t));
     m_wake.notify_all();
     // The caller works too, taking whatever the helpers have not started.
-    while (!m_tasks.empty()) {
-        auto task = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
-    }
+    while (!m_tasks.empty()) run_front(lock);
     m_done.wait(lock, [this] { return m_running == 0; });
 }
 

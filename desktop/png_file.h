@@ -40,6 +40,7 @@ public:
     bool run_queued();
 
 private:
+    void run_front(std::unique_lock<std::mutex>& lock);
     void serve();
 
     std::mutex m_mutex;

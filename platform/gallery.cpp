@@ -7,9 +7,8 @@ namespace plat {
 void GalleryBackend::store(const PictureRows& picture, Done done) {
     Bitmap whole(picture.width, picture.height);
     // Bands of the size an encoding backend paints, so this path draws the same way.
-    constexpr int kBandRows = 64;
-    for (int y = 0; y < whole.height; y += kBandRows) {
-        const int rows = std::min(kBandRows, whole.height - y);
+    for (int y = 0; y < whole.height; y += PictureRows::kBandRows) {
+        const int rows = std::min(PictureRows::kBandRows, whole.height - y);
         const PixelTarget band{whole.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(whole.width),
                                whole.width, rows, whole.width * 4};
         picture.paint(y, band);

@@ -22,6 +22,8 @@ namespace plat {
 // picture's rows from `first_row` on. It is valid only during the call it is
 // handed to.
 struct PictureRows {
+    // The rows a band usually holds: a few hundred KB at the scene's width.
+    static constexpr int kBandRows = 64;
     int width = 0;
     int height = 0;
     std::function<void(int first_row, const PixelTarget& band)> paint;

@@ -1140,10 +1140,7 @@ Painter::~Painter() = default;
 void Painter::paint(const Item& root, Bitmap& out, double scale) { paint(root, out, PaintOptions{}, scale); }
 
 void Painter::paint(const Item& root, Bitmap& out, const PaintOptions& options, double scale) {
-    if (out.width <= 0 || out.height <= 0) return;
-    m_impl->scale = scale;
-    m_impl->begin(root, options);
-    m_impl->draw_into(root, PixelTarget::of(out), nullptr);
+    paint_rows(root, PixelTarget::of(out), 0, options, scale);
 }
 
 void Painter::paint_rows(const Item& root, const PixelTarget& band, int first_row, const PaintOptions& options,

@@ -74,12 +74,11 @@ plat::PictureRows picture_rows(AppRoot& app, PictureAhead& ahead) {
 // Paints the picture once into one band's worth of pixels, so that its texts
 // are laid out before it is taken.
 void lay_out_picture(AppRoot& app, PictureAhead& ahead) {
-    constexpr int kBandRows = 64;
     const plat::PictureRows rows = picture_rows(app, ahead);
-    plat::Bitmap band(rows.width, kBandRows);
-    for (int y = 0; y < rows.height; y += kBandRows) {
+    plat::Bitmap band(rows.width, plat::PictureRows::kBandRows);
+    for (int y = 0; y < rows.height; y += plat::PictureRows::kBandRows) {
         plat::PixelTarget target = plat::PixelTarget::of(band);
-        target.height = std::min(kBandRows, rows.height - y);
+        target.height = std::min(plat::PictureRows::kBandRows, rows.height - y);
         rows.paint(y, target);
     }
 }

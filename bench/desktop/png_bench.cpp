@@ -1,4 +1,4 @@
-// Encoding the saved picture: the exam 1 report as the save paints it, into a
+// Encoding the saved picture: exam 1's screen as the save paints it, into a
 // PNG in memory, in one band and in bands on several threads.
 #include <benchmark/benchmark.h>
 
@@ -11,12 +11,17 @@
 
 namespace {
 
-plat::Bitmap report_picture() {
-    testing_support::AppHarness h;
+// The picture the benchmarks encode: exam 1's screen after signing in.
+void open_exam_screen(testing_support::AppHarness& h) {
     h.launch();
     h.sign_in("سارة", "عمر");
     h.tap("btn1");
     h.frames(5);
+}
+
+plat::Bitmap report_picture() {
+    testing_support::AppHarness h;
+    open_exam_screen(h);
     return h.draw();
 }
 
@@ -42,10 +47,7 @@ BENCHMARK(BM_EncodePicture)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // argument: rows per band, 0 the usual), and painting alone, whole and in bands.
 void BM_EncodePaintedPicture(benchmark::State& state) {
     testing_support::AppHarness h;
-    h.launch();
-    h.sign_in("سارة", "عمر");
-    h.tap("btn1");
-    h.frames(5);
+    open_exam_screen(h);
     plat::Painter painter(h.rt.looks);
     const plat::PictureRows rows{1280, 768, [&](int first_row, const plat::PixelTarget& band) {
                                      painter.paint_rows(h.app.root(), band, first_row, plat::PaintOptions{.pointer_marks = false});
@@ -59,10 +61,7 @@ BENCHMARK(BM_EncodePaintedPicture)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecon
 
 void BM_PaintPictureInBands(benchmark::State& state) {
     testing_support::AppHarness h;
-    h.launch();
-    h.sign_in("سارة", "عمر");
-    h.tap("btn1");
-    h.frames(5);
+    open_exam_screen(h);
     plat::Painter painter(h.rt.looks);
     const int rows = static_cast<int>(state.range(0));
     plat::Bitmap band(1280, rows);
