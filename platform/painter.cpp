@@ -561,7 +561,7 @@ struct Painter::Impl {
         cairo_t* cr = cairo_create(image.surface);
         cairo_translate(cr, -x0, -y0);
         cairo_scale(cr, scale, scale);
-        pango_cairo_show_layout(cr, layout);
+        show_text(cr, layout);
         cairo_destroy(cr);
         return image;
     }
@@ -720,7 +720,7 @@ struct Painter::Impl {
         }
         cairo_move_to(cr, x, y);
         cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
-        pango_cairo_show_layout(cr, layout);
+        show_text(cr, layout);
         if (editing && options.pointer_marks && stage->caret_blink_on()) caret_bar(cr, f, caret_x, h, alpha);
         cairo_restore(cr);
         g_object_unref(layout);
@@ -1226,6 +1226,7 @@ Painter::TextFit Painter::measure(const Face& f, std::string_view text, double w
     fit.width = logical.width;
     fit.height = logical.height;
     fit.lines = pango_layout_get_line_count(layout);
+    fit.missing_glyphs = pango_layout_get_unknown_glyphs_count(layout);
     // Drawn centred in height, as text() places it; half a pixel of ink past
     // an edge is antialiasing, not a cut.
     const double top = (ih - logical.height) / 2;

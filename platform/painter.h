@@ -100,7 +100,7 @@ public:
     TextCacheStats text_cache() const;
 
     // Fonts are set up when the first text is drawn; this does it now (the
-    // font library then loads its configuration on a thread of its own).
+    // interface's font files are read then).
     void start_fonts();
 
     // How `text` lays out in face `f` in an item box of w by h, exactly as
@@ -110,6 +110,7 @@ public:
         int lines = 0;
         bool inside = false;      // text and ink stay within the box less the padding
         bool whole_words = false; // every line break falls between words
+        int missing_glyphs = 0;   // characters that no font of the stack draws
         bool fits() const { return inside && whole_words; }
         // The horizontal centre of the character at each byte offset of the
         // text, in drawing order, for checking that runs read as written.

@@ -3,25 +3,44 @@
 // hinting off so a text lays out the same at every size.
 #include <pango/pangocairo.h>
 
+#include <array>
+
 namespace plat {
 
 inline constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
+
+// The regular and bold faces of those families, where the Debian font
+// packages put them. Every character the interface shows or a name field
+// accepts is in one of them.
+inline constexpr std::array<const char*, 4> kFontFiles = {
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
+
+// Once per process, before the font library is first used: when all of
+// kFontFiles are there, they become the only fonts it knows. It then reads
+// no system configuration and no cache of every installed font, and each
+// font lookup sorts four faces instead of hundreds. Without one of them it
+// keeps the system's fonts, and the families are found among those.
+// True when the interface's own fonts are in use.
+bool use_interface_fonts();
 
 // A new context over the thread's shared font map (fonts stay loaded across
 // painters). The caller owns it. Its language is the interface's own: the font
 // library measures each font on a sample text of the context's language, and
 // with the process's (often English) one it would load a Latin font beside
 // every Arabic one only for that.
-inline PangoContext* new_text_context() {
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    pango_context_set_language(context, pango_language_from_string("ar"));
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    return context;
+PangoContext* new_text_context();
+
+// Draws a laid-out text at the current point in the current source. Its
+// glyphs are filled as outlines: as crisp as glyph images, placed on the
+// exact pen positions, and the font library keeps no picture of every glyph
+// at every size drawn (the texts' own pictures are kept by the painter).
+inline void show_text(cairo_t* cr, PangoLayout* layout) {
+    pango_cairo_layout_path(cr, layout);
+    cairo_fill(cr);
 }
 
 } // namespace plat

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libasound2-dev libx11-dev libcairo2-dev libpango1.0-dev libpng-dev
+  libsdl2-dev libasound2-dev libx11-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
   xvfb xauth xdotool imagemagick

@@ -360,9 +360,10 @@ protected:
     const plat::Face& face(const char* look, int frame = 1) { return *looks.find(look)->face(frame); }
     std::string fits(const plat::Face& f, const std::string& text, plat::Rect box) {
         const plat::Painter::TextFit fit = painter->measure(f, text, box.w, box.h);
-        if (fit.fits()) return "";
+        if (fit.fits() && fit.missing_glyphs == 0) return "";
         return "\"" + text + "\": " + std::to_string(fit.lines) + " lines, " + std::to_string(fit.width) + " x " +
-               std::to_string(fit.height) + (fit.whole_words ? "" : ", a word broken") + "\n";
+               std::to_string(fit.height) + (fit.whole_words ? "" : ", a word broken") +
+               (fit.missing_glyphs ? ", " + std::to_string(fit.missing_glyphs) + " characters no font draws" : "") + "\n";
     }
 };
 

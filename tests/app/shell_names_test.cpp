@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/painter.h"
 #include "platform/text_input.h"
 #include "shell/names.h"
 #include "tests/app/shell_fixture.h"
@@ -105,6 +106,20 @@ TEST_F(Home, NameFieldsTakeOnlyAllowedCharacters) {
             h.type(field, c.typed);
             EXPECT_EQ(h.text(field), c.kept) << field << " " << c.typed;
         }
+}
+
+// Whatever a name holds, the fields' own font stack draws all of it.
+TEST_F(Home, EveryCharacterTheNameFieldsTakeIsDrawn) {
+    std::u32string all;
+    const plat::Restriction allowed = plat::Restriction::parse(app::name_restriction());
+    for (const auto& [from, to] : allowed.ranges())
+        for (char32_t c = from; c <= to; ++c) all.push_back(c);
+    plat::Painter painter(h.rt.looks);
+    for (const char* field : {"msgLogin/txt_name", "msgLogin/txt_tech"}) {
+        const plat::Face* f = h.rt.looks.find(h.item(field)->def().look)->face(1);
+        ASSERT_TRUE(f) << field;
+        EXPECT_EQ(painter.measure(*f, plat::encode_utf8(all), 100000, 1000).missing_glyphs, 0) << field;
+    }
 }
 
 TEST_F(Home, CancelSignsNobodyInAndRebuildsHome) {
