@@ -75,7 +75,7 @@ void DrawingPainter::paint(cairo_t* cr, const Drawing& d, double w, double h, do
             const double lw = logical.width / double(PANGO_SCALE), lh = logical.height / double(PANGO_SCALE);
             cairo_move_to(cr, c.x - lw / 2 - logical.x / double(PANGO_SCALE), c.y - lh / 2 - logical.y / double(PANGO_SCALE));
             set_source(cr, m.stroke, alpha);
-            show_text(cr, l);
+            show_text(cr, l, TextRedraw::Often);
             cairo_new_path(cr);
             continue;
         }

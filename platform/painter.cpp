@@ -516,7 +516,7 @@ struct Painter::Impl {
         const bool tail = s.size() != full.size();
         if (const TextImage* hit = find_text(f, s, w, false, is_changing)) return hit;
         PangoLayout* layout = new_layout(f, s, w);
-        TextImage image = picture(layout);
+        TextImage image = picture(layout, is_changing);
         image.tail = tail;
         g_object_unref(layout);
         return cache.insert(key, image, is_changing);
@@ -535,7 +535,7 @@ struct Painter::Impl {
     }
 
     // A laid-out text drawn into a picture at the current scale.
-    TextImage picture(PangoLayout* layout) const {
+    TextImage picture(PangoLayout* layout, bool is_changing) const {
         PangoRectangle ink, logical;
         pango_layout_get_extents(layout, &ink, &logical);
         // The ink's pixel edges at the current scale, one pixel wider all round:
@@ -561,7 +561,7 @@ struct Painter::Impl {
         cairo_t* cr = cairo_create(image.surface);
         cairo_translate(cr, -x0, -y0);
         cairo_scale(cr, scale, scale);
-        show_text(cr, layout);
+        show_text(cr, layout, is_changing ? TextRedraw::Often : TextRedraw::Once);
         cairo_destroy(cr);
         return image;
     }
@@ -720,7 +720,7 @@ struct Painter::Impl {
         }
         cairo_move_to(cr, x, y);
         cairo_set_source_rgba(cr, f.ink.r, f.ink.g, f.ink.b, f.ink.a * alpha);
-        show_text(cr, layout);
+        show_text(cr, layout, TextRedraw::Often);
         if (editing && options.pointer_marks && stage->caret_blink_on()) caret_bar(cr, f, caret_x, h, alpha);
         cairo_restore(cr);
         g_object_unref(layout);
@@ -742,7 +742,7 @@ struct Painter::Impl {
             }
             PangoRectangle ink, logical;
             pango_layout_get_pixel_extents(layout, &ink, &logical);
-            TextImage made = picture(layout);
+            TextImage made = picture(layout, is_changing);
             made.font_size = size;
             made.line_x = line_x(f, layout, logical, w);
             made.line_height = logical.height;

@@ -34,11 +34,23 @@ bool use_interface_fonts();
 // every Arabic one only for that.
 PangoContext* new_text_context();
 
-// Draws a laid-out text at the current point in the current source. Its
-// glyphs are filled as outlines: as crisp as glyph images, placed on the
-// exact pen positions, and the font library keeps no picture of every glyph
-// at every size drawn (the texts' own pictures are kept by the painter).
-inline void show_text(cairo_t* cr, PangoLayout* layout) {
+// How often a text is drawn anew.
+enum class TextRedraw {
+    Once,  // into a picture that the painter keeps
+    Often, // a text that keeps changing (a countdown), a field being typed
+           // into, or a drawing's label, drawn with its drawing each time
+};
+
+// Draws a laid-out text at the current point in the current source. A text
+// drawn once is filled as outlines: as crisp as from glyph images, and the
+// font library keeps no image of its glyphs at that size. One drawn often
+// comes from glyph images, which the library keeps for the next time: few
+// glyphs at few sizes, several times quicker to draw again.
+inline void show_text(cairo_t* cr, PangoLayout* layout, TextRedraw redraw) {
+    if (redraw == TextRedraw::Often) {
+        pango_cairo_show_layout(cr, layout);
+        return;
+    }
     pango_cairo_layout_path(cr, layout);
     cairo_fill(cr);
 }
