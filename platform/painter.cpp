@@ -1,8 +1,13 @@
 #include "platform/painter.h"
 
+#include "platform/damage_areas.h"
 #include "platform/drawing.h"
 #include "platform/drawing_painter.h"
+#include "platform/shape_cache.h"
 #include "platform/stage.h"
+#include "platform/text_cache.h"
+#include "platform/text_input.h"
+#include "platform/text_layout.h"
 #include "platform/text_setup.h"
 
 #include <cairo.h>
@@ -11,274 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <list>
 #include <string>
-#include <unordered_map>
 
 namespace plat {
 
 namespace {
-
-// Shaped text is kept as ready pictures within a byte budget, in two pools.
-// Texts of items whose text keeps changing (a countdown, a field being typed
-// into) live in a small pool of their own, so a new value each second only ever
-// displaces an older such value, never the texts the screens are made of.
-constexpr std::size_t kSteadyTextBytes = 3u << 20;
-constexpr std::size_t kChangingTextBytes = 256u << 10;
-// An item whose text has changed this often is taken to keep changing.
-constexpr std::uint32_t kChangingAfter = 2;
-
-// A text holding more code points than could ever fit its box is cut to the
-// tail that can; laying out a pasted megabyte each frame would stall the app.
-std::size_t visible_capacity(double w, double h, double font_size) {
-    const double size = std::max(font_size, 1.0);
-    const double lines = std::ceil(std::max(h, 0.0) / size) + 2;
-    // The narrowest glyphs of the pinned fonts are wider than 0.15 em.
-    const double per_line = std::ceil(std::max(w, 0.0) / (size * 0.15)) + 1;
-    const double capacity = std::min(lines * per_line, 1e6);
-    return std::max<std::size_t>(512, static_cast<std::size_t>(capacity));
-}
-
-// The last `count` code points of a UTF-8 text, or the whole text when shorter.
-std::string_view utf8_tail(std::string_view s, std::size_t count) {
-    std::size_t seen = 0;
-    std::size_t i = s.size();
-    while (i > 0) {
-        --i;
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++seen == count) return s.substr(i);
-    }
-    return s;
-}
-
-struct TextImage {
-    cairo_surface_t* surface = nullptr;
-    double left = 0;      // surface origin relative to the layout's origin, in scene units
-    double top = 0;
-    double width = 0;     // surface size in scene units
-    double depth = 0;
-    double height = 0;    // logical height of the laid-out text
-    double ink_x = 0, ink_y = 0, ink_w = 0, ink_h = 0; // the ink, from the layout's origin
-    // A single line: where its layout's origin stands in its box across, and
-    // its logical height and top, in whole pixels of the scene.
-    double line_x = 0, line_height = 0, line_y = 0;
-    bool tail = false;    // the text was cut to its visible tail
-    double font_size = 0; // a single line drawn smaller than its face's size to fit
-    std::size_t bytes = 0;
-};
-
-class TextCache {
-public:
-    ~TextCache() {
-        for (Pool* p : {&m_steady, &m_changing})
-            for (auto& e : p->lru) cairo_surface_destroy(e.image.surface);
-    }
-
-    // A hit for a steady text moves the picture into the steady pool: a value
-    // that some item keeps showing is no longer a passing one.
-    const TextImage* find(const std::string& key, bool changing) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return nullptr;
-        Pool& from = *it->second.pool;
-        Pool& to = changing ? from : m_steady;
-        const auto entry = it->second.entry;
-        to.lru.splice(to.lru.begin(), from.lru, entry);
-        if (&to != &from) {
-            from.bytes -= entry->image.bytes;
-            to.bytes += entry->image.bytes;
-            it->second.pool = &to;
-            trim(to);
-        }
-        return &entry->image;
-    }
-
-    const TextImage* insert(std::string key, TextImage image, bool changing) {
-        Pool& pool = changing ? m_changing : m_steady;
-        pool.lru.push_front(Entry{std::move(key), image});
-        m_index.emplace(pool.lru.front().key, Slot{&pool, pool.lru.begin()});
-        pool.bytes += image.bytes;
-        ++m_renders;
-        trim(pool);
-        return &pool.lru.front().image;
-    }
-
-    TextCacheStats stats() const {
-        return {m_steady.bytes + m_changing.bytes, m_steady.lru.size() + m_changing.lru.size(), m_renders};
-    }
-
-private:
-    struct Entry {
-        std::string key;
-        TextImage image;
-    };
-    struct Pool {
-        std::size_t budget;
-        std::list<Entry> lru; // most recently used first
-        std::size_t bytes = 0;
-    };
-    struct Slot {
-        Pool* pool;
-        std::list<Entry>::iterator entry;
-    };
-
-    // The newest picture always stays, however large.
-    void trim(Pool& p) {
-        while (p.lru.size() > 1 && p.bytes > p.budget) {
-            Entry& last = p.lru.back();
-            m_index.erase(last.key);
-            p.bytes -= last.image.bytes;
-            cairo_surface_destroy(last.image.surface);
-            p.lru.pop_back();
-        }
-    }
-
-    Pool m_steady{kSteadyTextBytes};
-    Pool m_changing{kChangingTextBytes};
-    std::unordered_map<std::string_view, Slot> m_index;
-    std::size_t m_renders = 0;
-};
-
-// Coverage pictures of small shapes, the least recently used dropped past a budget.
-constexpr double kShapePicturePixels = 160 * 160;
-constexpr std::size_t kShapeBytes = 1u << 20;
-
-class ShapeCache {
-public:
-    ~ShapeCache() {
-        for (auto& e : m_lru) cairo_surface_destroy(e.second);
-    }
-    cairo_surface_t* find(const std::string& key) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return nullptr;
-        m_lru.splice(m_lru.begin(), m_lru, it->second);
-        return it->second->second;
-    }
-    void insert(const std::string& key, cairo_surface_t* picture) {
-        m_lru.emplace_front(key, picture);
-        m_index.emplace(m_lru.front().first, m_lru.begin());
-        m_bytes += bytes_of(picture);
-        while (m_lru.size() > 1 && m_bytes > kShapeBytes) {
-            auto& last = m_lru.back();
-            m_bytes -= bytes_of(last.second);
-            m_index.erase(last.first);
-            cairo_surface_destroy(last.second);
-            m_lru.pop_back();
-        }
-    }
-
-private:
-    static std::size_t bytes_of(cairo_surface_t* s) {
-        return static_cast<std::size_t>(cairo_image_surface_get_stride(s)) *
-               static_cast<std::size_t>(cairo_image_surface_get_height(s));
-    }
-    std::list<std::pair<std::string, cairo_surface_t*>> m_lru;
-    std::unordered_map<std::string_view, std::list<std::pair<std::string, cairo_surface_t*>>::iterator> m_index;
-    std::size_t m_bytes = 0;
-};
-
-// An area of bitmap pixels; empty while x1 <= x0 or y1 <= y0.
-struct Area {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    void add(const Area& o) {
-        if (o.empty()) return;
-        if (empty()) {
-            *this = o;
-            return;
-        }
-        x0 = std::min(x0, o.x0);
-        y0 = std::min(y0, o.y0);
-        x1 = std::max(x1, o.x1);
-        y1 = std::max(y1, o.y1);
-    }
-    bool meets(const PixelBox& b) const { return !empty() && x0 < b.x + b.w && x1 > b.x && y0 < b.y + b.h && y1 > b.y; }
-};
-
-// Antialiasing, landing text on whole pixels and filtering a zoomed picture
-// each reach at most this far past the exact outline.
-constexpr double kAreaMargin = 2;
-
-// A local rectangle through `m`, widened by the margin.
-Area transformed(const cairo_matrix_t& m, double x0, double y0, double x1, double y1) {
-    Area a;
-    bool first = true;
-    for (double x : {x0, x1})
-        for (double y : {y0, y1}) {
-            double dx = x, dy = y;
-            cairo_matrix_transform_point(&m, &dx, &dy);
-            if (first) {
-                a = {dx, dy, dx, dy};
-                first = false;
-            }
-            a.x0 = std::min(a.x0, dx);
-            a.y0 = std::min(a.y0, dy);
-            a.x1 = std::max(a.x1, dx);
-            a.y1 = std::max(a.y1, dy);
-        }
-    a.x0 -= kAreaMargin;
-    a.y0 -= kAreaMargin;
-    a.x1 += kAreaMargin;
-    a.y1 += kAreaMargin;
-    return a;
-}
-
-Area trace_area(const PaintTrace& t) { return {t.x0, t.y0, t.x1, t.y1}; }
-
-bool same_matrix(const cairo_matrix_t& m, const double t[6]) {
-    return m.xx == t[0] && m.yx == t[1] && m.xy == t[2] && m.yy == t[3] && m.x0 == t[4] && m.y0 == t[5];
-}
-
-void record(PaintTrace& t, const cairo_matrix_t* m, const Area& a) {
-    t.valid = true;
-    t.drawn = m != nullptr;
-    if (m) {
-        const double v[6] = {m->xx, m->yx, m->xy, m->yy, m->x0, m->y0};
-        std::copy(v, v + 6, t.matrix);
-    }
-    t.x0 = a.x0;
-    t.y0 = a.y0;
-    t.x1 = a.x1;
-    t.y1 = a.y1;
-}
-
-PixelBox to_box(const Area& a, int width, int height) {
-    const int x0 = std::clamp(static_cast<int>(std::floor(a.x0)), 0, width);
-    const int y0 = std::clamp(static_cast<int>(std::floor(a.y0)), 0, height);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(a.x1)), 0, width);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(a.y1)), 0, height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-long long box_area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
-
-PixelBox box_union(const PixelBox& a, const PixelBox& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Few boxes, little overdraw: boxes that overlap, or whose union is hardly
-// larger than the two, become one; past a handful all become one.
-void merge_boxes(std::vector<PixelBox>& boxes) {
-    constexpr std::size_t kMaxBoxes = 8;
-    constexpr long long kSlack = 64 * 64;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
-                const PixelBox u = box_union(boxes[i], boxes[j]);
-                if (box_area(u) <= box_area(boxes[i]) + box_area(boxes[j]) + kSlack) {
-                    boxes[i] = u;
-                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-    }
-    if (boxes.size() > kMaxBoxes) {
-        PixelBox all = boxes.front();
-        for (const PixelBox& b : boxes) all = box_union(all, b);
-        boxes.assign(1, all);
-    }
-}
 
 bool shows(const Item& item) { return item.visible() && item.alpha() > 0; }
 
@@ -317,8 +59,7 @@ std::shared_ptr<PaintCaches> new_paint_caches() { return std::make_shared<PaintC
 
 struct Painter::Impl {
     const LookBook& looks;
-    mutable PangoContext* made_context = nullptr; // through text_context() only
-    mutable PangoFontDescription* made_font = nullptr;
+    TextLayout layouts;
     std::shared_ptr<PaintCaches> caches;
     TextCache& cache;
     std::string key;  // reused between lookups
@@ -345,24 +86,6 @@ struct Painter::Impl {
 
     Impl(const LookBook& l, std::shared_ptr<PaintCaches> c)
         : looks(l), caches(c ? std::move(c) : new_paint_caches()), cache(caches->text), shapes(caches->shapes) {}
-
-    ~Impl() {
-        if (made_font) pango_font_description_free(made_font);
-        if (made_context) g_object_unref(made_context);
-    }
-
-    // Fonts are set up with the first text, so a picture without any is not
-    // held back by the font library starting.
-    PangoContext* text_context() const {
-        if (made_context) return made_context;
-        made_context = new_text_context();
-        made_font = pango_font_description_from_string(kFontFamilies);
-        return made_context;
-    }
-    PangoFontDescription* text_font() const {
-        text_context();
-        return made_font;
-    }
 
     const Face* face_of(const Item& item) const {
         const Look* look = looks.find(item.def().look);
@@ -423,44 +146,6 @@ struct Painter::Impl {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
 
-    // One line of text in the face's font, its direction taken from the text.
-    PangoLayout* new_line_layout(const Face& f, std::string_view s) const {
-        PangoLayout* layout = pango_layout_new(text_context());
-        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
-        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, text_font());
-        pango_layout_set_auto_dir(layout, TRUE);
-        pango_layout_set_single_paragraph_mode(layout, TRUE);
-        pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
-        return layout;
-    }
-
-    // Where a line of `logical` extents starts in a box w wide, by the face's
-    // alignment: Start is the right edge of a right-to-left text.
-    static double line_x(const Face& f, PangoLayout* layout, const PangoRectangle& logical, double w) {
-        const bool rtl = pango_layout_get_direction(layout, 0) == PANGO_DIRECTION_RTL;
-        const bool at_right = f.align == TextAlign::Start ? rtl : f.align == TextAlign::End ? !rtl : false;
-        const double x = f.align == TextAlign::Center ? (w - logical.width) / 2 : at_right ? w - logical.width : 0;
-        return x - logical.x;
-    }
-
-    PangoLayout* new_layout(const Face& f, std::string_view s, double w) const {
-        PangoLayout* layout = pango_layout_new(text_context());
-        pango_font_description_set_absolute_size(text_font(), f.font_size * PANGO_SCALE);
-        pango_font_description_set_weight(text_font(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, text_font());
-        pango_layout_set_width(layout, static_cast<int>(std::max(w, 1.0) * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        // With the direction taken from the text, "Start" is the right edge of
-        // an Arabic paragraph and the left edge of a Latin one.
-        pango_layout_set_auto_dir(layout, TRUE);
-        pango_layout_set_alignment(layout, f.align == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                           : f.align == TextAlign::Start ? PANGO_ALIGN_LEFT
-                                                                         : PANGO_ALIGN_RIGHT);
-        pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
-        return layout;
-    }
-
     // Fills a face's outline of w by h (or, with a `band` width, the band its
     // stroke covers) in colour `c`, through the item's transform `m`. Small
     // shapes at the drawing's own scale come from ready coverage pictures:
@@ -515,7 +200,7 @@ struct Painter::Impl {
         const std::string_view s = utf8_tail(full, visible_capacity(w, h, f.font_size));
         const bool tail = s.size() != full.size();
         if (const TextImage* hit = find_text(f, s, w, false, is_changing)) return hit;
-        PangoLayout* layout = new_layout(f, s, w);
+        PangoLayout* layout = layouts.new_layout(f, s, w);
         TextImage image = picture(layout, is_changing);
         image.tail = tail;
         g_object_unref(layout);
@@ -687,14 +372,14 @@ struct Painter::Impl {
             shown_line(cr, item, f, full, s, box, w, h, alpha, own_text && changing(item));
             return;
         }
-        PangoLayout* layout = new_line_layout(f, s);
+        PangoLayout* layout = layouts.new_line_layout(f, s);
         if (!editing) {
             pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
         }
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
-        double x = line_x(f, layout, logical, w);
+        double x = TextLayout::line_x(f, layout, logical, w);
         double caret_x = 0;
         if (editing) {
             PangoRectangle strong;
@@ -730,21 +415,21 @@ struct Painter::Impl {
                     const Rect& box, double w, double h, double alpha, bool is_changing) {
         const TextImage* image = find_text(f, s, w, true, is_changing);
         if (!image) {
-            PangoLayout* layout = new_line_layout(f, s);
+            PangoLayout* layout = layouts.new_line_layout(f, s);
             pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
             // Smaller, a point at a time, while the line would still be cut.
             double size = f.font_size;
             while (f.min_font_size > 0 && size - 1 >= f.min_font_size && pango_layout_is_ellipsized(layout)) {
                 size -= 1;
-                pango_font_description_set_absolute_size(text_font(), size * PANGO_SCALE);
-                pango_layout_set_font_description(layout, text_font());
+                pango_font_description_set_absolute_size(layouts.font(), size * PANGO_SCALE);
+                pango_layout_set_font_description(layout, layouts.font());
             }
             PangoRectangle ink, logical;
             pango_layout_get_pixel_extents(layout, &ink, &logical);
             TextImage made = picture(layout, is_changing);
             made.font_size = size;
-            made.line_x = line_x(f, layout, logical, w);
+            made.line_x = TextLayout::line_x(f, layout, logical, w);
             made.line_height = logical.height;
             made.line_y = logical.y;
             g_object_unref(layout);
@@ -1215,12 +900,12 @@ std::vector<PixelBox> Painter::repaint(Stage& stage, const PixelTarget& out, dou
 
 TextCacheStats Painter::text_cache() const { return m_impl->cache.stats(); }
 
-void Painter::start_fonts() { m_impl->text_context(); }
+void Painter::start_fonts() { m_impl->layouts.context(); }
 
 Painter::TextFit Painter::measure(const Face& f, std::string_view text, double w, double h) const {
     TextFit fit;
     const double iw = w - f.padding.left - f.padding.right, ih = h - f.padding.top - f.padding.bottom;
-    PangoLayout* layout = m_impl->new_layout(f, text, iw);
+    PangoLayout* layout = m_impl->layouts.new_layout(f, text, iw);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     fit.width = logical.width;
