@@ -16,11 +16,11 @@ run_ctest() {
   sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log"
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEXAM_WERROR=ON
 cmake --build build -j"$jobs"
 plain=$(run_ctest build)
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DEXAM_SANITIZE=ON -DEXAM_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DEXAM_SANITIZE=ON -DEXAM_BENCH=OFF -DEXAM_WERROR=ON
 cmake --build build-asan -j"$jobs"
 sanitized=$(ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan)
 

@@ -128,8 +128,9 @@ TEST(QuestionFigures, EveryFigureStaysInsideItsBox) {
             // The drawing painter's own scale: the drawing fitted whole to its box.
             const double scale = std::min(box.w / drawing->width, box.h / drawing->height);
             for (const plat::Mark& m : drawing->marks)
-                if (m.kind == plat::Mark::Kind::Label)
+                if (m.kind == plat::Mark::Kind::Label) {
                     EXPECT_GE(m.font_size * scale, 20 - 1e-9) << "exam " << exam << " question " << q << " \"" << m.text << '"';
+                }
             MiniStage s;
             plat::Face face;
             face.shape = plat::Shape::None;

@@ -298,7 +298,7 @@ TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     EXPECT_TRUE(up.record.backdrops.empty());
     EXPECT_GT(up.contrast_of(artwork::exam::kPromptText), 0);
     for (const plat::TextRecord& t : up.record.texts)
-        if (t.text == artwork::exam::kPromptText) EXPECT_FALSE(meets(t.ink, band));
+        if (t.text == artwork::exam::kPromptText) { EXPECT_FALSE(meets(t.ink, band)); }
     EXPECT_EQ(controls_under(band, h.app.root(), h.item("WrongMsg")), "");
     open(1);
     ASSERT_TRUE(h.visible("ex1_msg"));

@@ -391,7 +391,7 @@ TEST_F(ScreenFlowTest, AnOpenPageBehindAConfirmationKeepsItsAnswer) {
         ASSERT_TRUE(h->tap(opener).handled);
         for (int k = 1; k <= 4; ++k) EXPECT_FALSE(h->tap(clip_path(option_name(2, k))).handled) << k;
         for (const char* control : {"ex1_msg/exit_mc", "ex1_msg/nxtBtn", "ex1_msg/prevBtn"})
-            if (h->visible(control)) EXPECT_FALSE(h->tap(control).handled) << control;
+            if (h->visible(control)) { EXPECT_FALSE(h->tap(control).handled) << control; }
         EXPECT_EQ(h->number("Pusb1"), 1);
         EXPECT_EQ(h->number("Pusb4"), 0);
         EXPECT_EQ(page(), 2);

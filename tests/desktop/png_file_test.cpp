@@ -154,6 +154,6 @@ TEST(PngFile, APaintedPictureEncodesAsTheWholeOne) {
         uLongf raw_size = raw.size();
         EXPECT_EQ(uncompress(raw.data(), &raw_size, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
         EXPECT_EQ(raw_size, raw.size() - 1);
-        if (c.w == 1280) EXPECT_LE(most_rows, (c.band_rows ? c.band_rows : 64) + 7); // a window is 7 rows of 1280
+        if (c.w == 1280) { EXPECT_LE(most_rows, (c.band_rows ? c.band_rows : 64) + 7); } // a window is 7 rows of 1280
     }
 }

@@ -358,6 +358,6 @@ TEST(TextField, WindowRepaintKeepsUpWithMarksBadgesAndBackdrops) {
                     y = 768;
                     break;
                 }
-        if (c.small) EXPECT_LT(redrawn, 1280 * 768 / 4);
+        if (c.small) { EXPECT_LT(redrawn, 1280 * 768 / 4); }
     }
 }
