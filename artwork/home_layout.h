@@ -51,14 +51,13 @@ inline constexpr Rect kToyPanel{100, 84, 1080, 580};
 inline constexpr Rect kToySlides{140, 0, 800, 510};
 inline constexpr Rect kToyTips{140, 510, 800, 50};
 
-// The exam buttons: two rows of five, exam 1 at the top right.
-inline Rect exam_button(int exam) {
-    const int i = exam - 1;
+// The exam buttons: rows of five by their menu slot, slot 0 at the top right.
+inline Rect exam_button(int slot) {
     // Tall enough for the number over a topic of one line, wide enough for
     // the longest topic; the five of a row stay under the toy panel.
     const double w = 206, h = 152, gap = 12;
     const double right = 1280 - (1280 - (5 * w + 4 * gap)) / 2 - w;
-    return Rect{right - (i % 5) * (w + gap), 206 + (i / 5) * (h + 20), w, h};
+    return Rect{right - (slot % 5) * (w + gap), 206 + (slot / 5) * (h + 20), w, h};
 }
 
 // The name dialog (panel coordinates for its children).

@@ -2,6 +2,7 @@
 #include "artwork/home_faces.h"
 #include "artwork/home_intro.h"
 #include "artwork/home_layout.h"
+#include "exams/exam_row.h"
 
 namespace artwork {
 
@@ -33,12 +34,12 @@ void add_home_looks(plat::LookBook& book) {
         plat::Face title = text(words::kTitle, palette::kTitle * 1.3, palette::kPrimary);
         title.bold = true;
         book.add("home/title", one(title));
-        for (int k = 1; k <= 10; ++k) {
-            plat::Face b = button(layout::exam_button_label(k));
+        for (const app::ExamRow& row : app::exam_rows()) {
+            plat::Face b = button(layout::exam_button_label(row.exam));
             b.font_size = palette::kSmall;
             b.padding = {3, 6, 3, 6};
             b.radius = 20;
-            book.add("home/btn" + std::to_string(k), one(b));
+            book.add("home/" + app::exam_names(row.exam).menu_button, one(b));
         }
         // The page buttons: the dimmed one marks the page shown, its words still readable.
         for (auto [key, label] : {std::pair{"home/btn_next", words::kNext}, std::pair{"home/btn_prev", words::kPrev}}) {

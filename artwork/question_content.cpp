@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "exams/exam_row.h"
+
 namespace artwork::questions {
 
 namespace {
@@ -301,9 +303,9 @@ std::string isolate_expressions(std::string_view s) {
 
 const Exam* exam_content(int exam) {
     struct All {
-        std::array<std::optional<Exam>, 10> exams;
+        std::array<std::optional<Exam>, app::kExams> exams;
         All() {
-            for (int n = 1; n <= 10; ++n) {
+            for (int n = 1; n <= app::kExams; ++n) {
                 const std::string_view file = embedded_file(n);
                 if (file.empty()) continue;
                 Parsed p = parse_exam(n, file);
@@ -315,7 +317,7 @@ const Exam* exam_content(int exam) {
         }
     };
     static const All all;
-    if (exam < 1 || exam > 10) return nullptr;
+    if (exam < 1 || exam > app::kExams) return nullptr;
     const auto& e = all.exams[static_cast<std::size_t>(exam - 1)];
     return e ? &*e : nullptr;
 }

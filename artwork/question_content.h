@@ -53,7 +53,7 @@ struct Parsed {
 // with the exam, the question (0 before the first) and the line.
 Parsed parse_exam(int exam, std::string_view text);
 
-// The text of exam 1 to 10 as embedded at build time; empty where the exam has
+// The text of exam 1 to kExams as embedded at build time; empty where the exam has
 // no file.
 std::string_view embedded_file(int exam);
 

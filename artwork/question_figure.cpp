@@ -7,13 +7,14 @@
 #include "artwork/artwork.h"
 #include "artwork/figures.h"
 #include "artwork/question_content.h"
+#include "exams/exam_row.h"
 
 namespace artwork {
 
 namespace question {
 
 std::shared_ptr<const plat::Drawing> question_figure(int exam, int q) {
-    constexpr int kExams = 10;
+    using app::kExams;
     using Figures = std::array<std::array<std::shared_ptr<const plat::Drawing>, questions::kQuestions>, kExams>;
     static const Figures all = [] {
         Figures f;
@@ -49,7 +50,7 @@ plat::Rect figure_box(int exam, int q) {
 } // namespace question
 
 void add_figure_looks(plat::LookBook& book) {
-    for (int exam = 1; exam <= 10; ++exam)
+    for (int exam = 1; exam <= app::kExams; ++exam)
         for (int q = 1; q <= questions::kQuestions; ++q) {
             plat::Face face;
             face.shape = plat::Shape::None;

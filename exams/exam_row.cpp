@@ -21,6 +21,8 @@ const IrregularQuestion* irregular(const ExamRow& row, int q) {
 
 ExamNames build(const ExamRow& row) {
     ExamNames names;
+    names.menu_button = "btn" + std::to_string(row.exam);
+    names.menu_handler = "Click" + std::to_string(row.exam + 5);
     for (int q = 1; q <= kQuestions; ++q) {
         QuestionNames& n = names.questions[static_cast<std::size_t>(q - 1)];
         const IrregularQuestion* odd = irregular(row, q);

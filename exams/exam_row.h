@@ -14,6 +14,8 @@
 
 namespace app {
 
+// The number of exams: the size of the list of rows (exam_rows), which every
+// loop over the exams, the home menu and the tests take as their one source.
 constexpr int kExams = 10;
 constexpr int kQuestions = 25;
 constexpr int kOptions = 4;
@@ -55,13 +57,25 @@ struct PageTrace {
     bool review_only = true;
 };
 
+// The home menu's pages: page 1, and page 2 behind its next button.
+constexpr int kMenuPages = 2;
+
+// Where an exam's button stands on the home menu.
+struct MenuPlace {
+    int page = 1; // the first menu page that shows it (1 to kMenuPages); a later page keeps showing it
+    int slot = 0; // its place in the menu's grid, 0 at the top right, five a row
+};
+
 struct CloseHandler {
     const char* name = "";
     bool whole = true; // false: only hides the clip
 };
 
 struct ExamRow {
-    int exam = 0; // 1 to 10
+    int exam = 0; // 1 to kExams
+
+    // The home menu's button: "btn" + exam, tapped through "Click" + (exam + 5).
+    MenuPlace menu;
 
     // AppRoot's timeline.
     int position = 0;
@@ -123,7 +137,7 @@ struct ExamRow {
     bool hides_exit_clip = false; // the screen carries ex_mc and hides it on entry
 };
 
-// Exams 1 to 10, in order.
+// Exams 1 to kExams, in order.
 const std::array<ExamRow, kExams>& exam_rows();
 const ExamRow& exam_row(int exam);
 
@@ -160,6 +174,8 @@ struct NavigationNames {
 };
 
 struct ExamNames {
+    std::string menu_button;  // on the home screen, e.g. btn1
+    std::string menu_handler; // e.g. Click6
     std::array<QuestionNames, kQuestions> questions;
     NavigationNames nav;
 };

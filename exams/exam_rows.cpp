@@ -3,6 +3,9 @@
 // written in its row's irregular list, as it stands.
 #include "exams/exam_row.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace app {
 
 namespace {
@@ -12,7 +15,7 @@ constexpr PageTrace kPage3ReviewTrace{.page = 3, .text = "ssaa", .review_only = 
 std::array<ExamRow, kExams> make_rows() {
     return {{
         {
-            .exam = 1, .position = 85, .label = {"exam1"},
+            .exam = 1, .menu = {.page = 1, .slot = 0}, .position = 85, .label = {"exam1"},
             .correct = "correct", .mark = "MarkQ", .submitted = "Loc", .total = "TotlExam", .counter = "i",
             .key = {2, 1, 3, 1, 1, 4, 2, 1, 3, 3, 2, 4, 1, 2, 1, 1, 2, 4, 3, 1, 2, 4, 2, 1, 2},
             .clip_instance = "ex1_msg", .clip_class = "Symbol2ssss_326",
@@ -31,7 +34,7 @@ std::array<ExamRow, kExams> make_rows() {
             .swipe = "swipeGallery", .step_prev = "moveGalleryLeft", .step_next = "moveGalleryRight",
         },
         {
-            .exam = 2, .position = 95, .label = {"exam2"},
+            .exam = 2, .menu = {.page = 1, .slot = 1}, .position = 95, .label = {"exam2"},
             .correct = "correctb", .mark = "MarkQr", .copy = "varQr", .submitted = "Locb", .total = "TotlExam1",
             .counter = "h",
             .key = {4, 2, 4, 1, 3, 1, 4, 3, 1, 4, 3, 2, 3, 2, 1, 2, 3, 4, 1, 2, 3, 4, 1, 4, 3},
@@ -53,7 +56,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true,
         },
         {
-            .exam = 3, .position = 105, .label = {"exam3"},
+            .exam = 3, .menu = {.page = 1, .slot = 2}, .position = 105, .label = {"exam3"},
             .correct = "correctc", .mark = "MarkQt", .copy = "varQn", .submitted = "Locc", .total = "TotlExam2",
             .counter = "l",
             .key = {4, 3, 1, 2, 1, 2, 4, 2, 3, 3, 3, 1, 1, 2, 1, 2, 1, 2, 2, 3, 1, 3, 2, 3, 1},
@@ -74,7 +77,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true,
         },
         {
-            .exam = 4, .position = 115, .label = {"exam4"},
+            .exam = 4, .menu = {.page = 1, .slot = 3}, .position = 115, .label = {"exam4"},
             .correct = "correctd", .mark = "MarkQa", .copy = "varQm", .submitted = "Locd", .total = "TotlExam4",
             .counter = "p",
             .key = {4, 4, 1, 2, 3, 3, 2, 2, 1, 4, 3, 1, 2, 3, 4, 2, 1, 1, 2, 1, 2, 1, 4, 3, 3},
@@ -101,7 +104,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true,
         },
         {
-            .exam = 5, .position = 125, .label = {"exam5"},
+            .exam = 5, .menu = {.page = 1, .slot = 4}, .position = 125, .label = {"exam5"},
             .correct = "correctu", .mark = "MarkQu", .copy = "varQu", .submitted = "Locu", .total = "TotlExam5",
             .counter = "d",
             .key = {2, 3, 1, 4, 1, 4, 2, 2, 3, 4, 1, 4, 4, 1, 3, 2, 1, 2, 3, 4, 1, 1, 4, 2, 3},
@@ -128,7 +131,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true, .hides_exit_clip = true,
         },
         {
-            .exam = 6, .position = 134, .label = {"exam6"},
+            .exam = 6, .menu = {.page = 2, .slot = 5}, .position = 134, .label = {"exam6"},
             .correct = "correct6_", .mark = "MarkQ6_", .submitted = "Loc6", .total = "TotlExam6", .counter = "f",
             .key = {2, 3, 1, 3, 2, 1, 4, 3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 1, 4, 1, 1, 3, 2, 2},
             .clip_instance = "ex6_msg", .clip_class = "exam6a_1233",
@@ -147,7 +150,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true, .hides_exit_clip = true,
         },
         {
-            .exam = 7, .position = 145, .label = {"exam7"},
+            .exam = 7, .menu = {.page = 2, .slot = 6}, .position = 145, .label = {"exam7"},
             .correct = "correct7_", .mark = "MarkQ7_", .submitted = "Loc7", .total = "TotlExam7", .counter = "g",
             .key = {3, 2, 4, 1, 3, 2, 4, 1, 4, 3, 3, 4, 1, 4, 1, 2, 3, 3, 4, 1, 3, 4, 1, 2, 4},
             .clip_instance = "ex7_msg", .clip_class = "SymbolExam7_1743",
@@ -166,7 +169,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true, .hides_exit_clip = true,
         },
         {
-            .exam = 8, .position = 155, .label = {"exam8"},
+            .exam = 8, .menu = {.page = 2, .slot = 7}, .position = 155, .label = {"exam8"},
             .correct = "correct8_", .mark = "MarkQ8_", .submitted = "Loc8", .total = "TotlExam8", .counter = "s",
             .key = {3, 1, 3, 2, 1, 3, 2, 1, 2, 4, 4, 3, 1, 1, 2, 3, 3, 2, 2, 3, 3, 2, 2, 4, 2},
             .clip_instance = "ex8_msg", .clip_class = "SymbolExam8_2128",
@@ -185,7 +188,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true, .hides_exit_clip = true,
         },
         {
-            .exam = 9, .position = 165, .label = {"exam9"},
+            .exam = 9, .menu = {.page = 2, .slot = 8}, .position = 165, .label = {"exam9"},
             .correct = "correct9_", .mark = "MarkQ9_", .submitted = "Loc9", .total = "TotlExam9", .counter = "t",
             .key = {2, 3, 2, 3, 2, 2, 3, 4, 3, 3, 2, 4, 3, 1, 1, 3, 1, 1, 3, 4, 3, 2, 3, 2, 4},
             .clip_instance = "ex9_msg",
@@ -205,7 +208,7 @@ std::array<ExamRow, kExams> make_rows() {
             .shows_names = true, .hides_exit_clip = true,
         },
         {
-            .exam = 10, .position = 176, .label = {"exam10"},
+            .exam = 10, .menu = {.page = 2, .slot = 9}, .position = 176, .label = {"exam10"},
             .correct = "correct10_", .mark = "MarkQ10_", .submitted = "Loc10", .total = "TotlExam10",
             .counter = "e",
             .key = {4, 2, 2, 2, 1, 4, 4, 3, 1, 2, 3, 3, 2, 4, 2, 2, 4, 2, 4, 1, 1, 3, 2, 3, 4},
@@ -231,7 +234,16 @@ std::array<ExamRow, kExams> make_rows() {
 } // namespace
 
 const std::array<ExamRow, kExams>& exam_rows() {
-    static const std::array<ExamRow, kExams> rows = make_rows();
+    static const std::array<ExamRow, kExams> rows = [] {
+        std::array<ExamRow, kExams> r = make_rows();
+        // A row left out of the list above would stand as an empty exam 0.
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (r[i].exam != static_cast<int>(i) + 1) {
+                std::fprintf(stderr, "exam rows: row %zu holds exam %d\n", i + 1, r[i].exam);
+                std::abort();
+            }
+        return r;
+    }();
     return rows;
 }
 

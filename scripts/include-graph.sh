@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints which folder includes which (with the number of #include lines) and
 # fails when a folder includes from its own layer or one above it. Layers, from
-# the bottom: platform; artwork and exams; shell; question; screens; assembly;
+# the bottom: platform; exams; artwork; shell; question; screens; assembly;
 # harness and desktop; the window probe; tests and benchmarks (whose folders
 # may share their helpers with each other).
 set -euo pipefail
@@ -10,14 +10,15 @@ cd "$(dirname "$0")/.."
 layer() {
     case "$1" in
     platform) echo 0 ;;
-    artwork | exams) echo 1 ;;
-    shell) echo 2 ;;
-    question) echo 3 ;;
-    screens) echo 4 ;;
-    assembly) echo 5 ;;
-    harness | desktop) echo 6 ;;
-    desktop/probe) echo 7 ;;
-    tests/* | bench | bench/*) echo 8 ;;
+    exams) echo 1 ;;
+    artwork) echo 2 ;;
+    shell) echo 3 ;;
+    question) echo 4 ;;
+    screens) echo 5 ;;
+    assembly) echo 6 ;;
+    harness | desktop) echo 7 ;;
+    desktop/probe) echo 8 ;;
+    tests/* | bench | bench/*) echo 9 ;;
     *) echo "unknown folder: $1" >&2; echo 99 ;;
     esac
 }
@@ -33,7 +34,7 @@ status=0
 while read -r count from to; do
     [ "$from" = "$to" ] && continue
     mark=""
-    if [ "$(layer "$to")" -ge "$(layer "$from")" ] && [ "$(layer "$from")" -lt 8 ]; then
+    if [ "$(layer "$to")" -ge "$(layer "$from")" ] && [ "$(layer "$from")" -lt 9 ]; then
         mark="  <- not below"
         status=1
     fi

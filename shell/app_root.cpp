@@ -1,6 +1,7 @@
 #include "shell/app_root.h"
 
 #include "artwork/artwork.h"
+#include "exams/exam_row.h"
 #include "shell/positions.h"
 
 namespace app {
@@ -9,7 +10,7 @@ AppRoot::AppRoot(plat::Runtime& runtime) : m_rt(runtime) {
     artwork::add_all_looks(m_rt.looks);
     m_def = std::make_shared<plat::ClipDef>();
     m_def->class_name = "AppRoot";
-    m_def->frame_count = pos::kLast;
+    m_def->frame_count = exam_rows().back().position;
     m_def->autoplay = true;
     m_def->labels.emplace(std::string(pos::kHomeLabel.name), pos::kHome);
 }

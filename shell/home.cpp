@@ -20,9 +20,16 @@ using plat::EventInfo;
 
 namespace {
 
-std::string exam_button(int exam) { return "btn" + std::to_string(exam); }
+const std::string& exam_button(int exam) { return exam_names(exam).menu_button; }
 
-// Exam button K runs Click(K+5).
+// Shows the menu's buttons up to PAGE and hides those of later pages; the
+// buttons of page 1 stand on every page and are left as they are.
+void show_menu_page(AppRoot& app, int page) {
+    for (const ExamRow& row : exam_rows())
+        if (row.menu.page > 1) app.item(exam_button(row.exam))->set_visible(row.menu.page <= page);
+}
+
+// An exam's menu button.
 void exam_button_tapped(AppRoot& app, int exam) {
     if (is_set(app.state.Log_txt)) {
         // The go-to discards the home screen, this button with it; nothing follows.
@@ -80,7 +87,9 @@ std::vector<plat::ItemDef> home_items(AppRoot& app) {
     out.push_back(defs::decoration("home/bg", kScreen));
     out.push_back(defs::decoration("home/title", kTitle));
     out.push_back(defs::item("P0", {}, kMusicButton));
-    for (int k = 1; k <= 10; ++k) out.push_back(defs::item(exam_button(k), "home/" + exam_button(k), artwork::layout::exam_button(k)));
+    for (const ExamRow& row : exam_rows())
+        out.push_back(defs::item(exam_button(row.exam), "home/" + exam_button(row.exam),
+                                 artwork::layout::exam_button(row.menu.slot)));
     out.push_back(defs::item("btn_next", "home/btn_next", kMenuNext));
     out.push_back(defs::item("btn_prev", "home/btn_prev", kMenuPrev));
     for (auto& d : sign_in_controls()) out.push_back(std::move(d));
@@ -108,9 +117,10 @@ void enterHome(AppRoot& app, plat::Item& root) {
     place_music_buttons(app, *app.item("P0"));
     for (int exam = 1; exam <= kExams; ++exam) app.state.exams.submitted[exam - 1] = 0;
     restrict_name_fields(app);
-    for (int exam = 1; exam <= kExams; ++exam)
-        app.item(exam_button(exam))->wire(Event::Tap, "Click" + std::to_string(exam + 5),
-                                          [&app, exam](const EventInfo&) { exam_button_tapped(app, exam); });
+    for (const ExamRow& row : exam_rows())
+        app.item(exam_button(row.exam))
+            ->wire(Event::Tap, exam_names(row.exam).menu_handler,
+                   [&app, exam = row.exam](const EventInfo&) { exam_button_tapped(app, exam); });
     wire_quit(app);
     wire_sign_in(app);
     app.item("icon2")->hide();
@@ -118,7 +128,7 @@ void enterHome(AppRoot& app, plat::Item& root) {
     app.item("btnToy")->wire(Event::Tap, "toys", [&app](const EventInfo&) { toys(app); });
     app.item("icon2")->wire(Event::Tap, "toyF", [&app](const EventInfo&) { toyF(app); });
     app.item("logNameMsg/logNameYes")->wire(Event::Tap, "logName_Yes", [&app](const EventInfo&) { logName_Yes(app); });
-    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->hide();
+    show_menu_page(app, 1);
     app.item("btn_prev")->set_alpha(0.4);
     app.item("btn_next")->wire(Event::Tap, "nextBtn", [&app](const EventInfo&) { nextBtn(app); });
     app.item("btn_prev")->wire(Event::Tap, "prevBtn", [&app](const EventInfo&) { prevBtn(app); });
@@ -128,13 +138,13 @@ void enterHome(AppRoot& app, plat::Item& root) {
 void nextBtn(AppRoot& app) {
     app.item("btn_next")->set_alpha(0.4);
     app.item("btn_prev")->set_alpha(1);
-    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->show();
+    show_menu_page(app, kMenuPages);
 }
 
 void prevBtn(AppRoot& app) {
     app.item("btn_prev")->set_alpha(0.4);
     app.item("btn_next")->set_alpha(1);
-    for (int exam = 6; exam <= kExams; ++exam) app.item(exam_button(exam))->hide();
+    show_menu_page(app, 1);
 }
 
 void toys(AppRoot& app) {

@@ -10,9 +10,9 @@ constexpr int kStartMusic = 70;     // startMusic
 constexpr int kPrepareGallery = 71; // prepareGallery
 constexpr int kClearChosen = 72;    // clearChosenOptions
 constexpr int kHome = 73;           // enterHome
-constexpr int kLast = 176;          // exam 10's screen
 
 constexpr plat::Label kHomeLabel{"home"};
-// The exam screens' positions and labels are in their rows (exams/exam_row.h).
+// The exam screens' positions and labels are in their rows (exams/exam_row.h);
+// the last row's screen is the timeline's last position.
 
 } // namespace app::pos

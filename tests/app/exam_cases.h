@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/app_harness.h"
+#include "exams/exam_row.h"
 
 namespace exam_tests {
 
@@ -79,7 +80,7 @@ struct ExamCase {
     }
 };
 
-inline const std::array<ExamCase, 10>& exam_cases() {
+inline const std::array<ExamCase, app::kExams>& exam_cases() {
     auto with = [](const char* before, int n, const char* after) {
         return [=](int q, int k) { return before + letters(q, n) + after + std::to_string(k); };
     };
@@ -197,7 +198,7 @@ inline void sign_in_and_enter(testing_support::AppHarness& h, const ExamCase& c,
     h.type("msgLogin/txt_tech", teacher);
     ASSERT_TRUE(h.tap("msgLogin/btnLogin").handled);
     ASSERT_EQ(h.number("Log_txt"), 1.0);
-    if (c.exam > 5) {
+    if (app::exam_row(c.exam).menu.page > 1) {
         ASSERT_TRUE(h.tap("btn_next").handled);
     }
     ASSERT_TRUE(h.tap(c.menu_button).handled);

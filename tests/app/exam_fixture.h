@@ -9,6 +9,7 @@
 #include "harness/app_harness.h"
 #include "question/question_clip.h"
 #include "tests/app/exam_cases.h"
+#include "exams/exam_row.h"
 
 namespace exam_tests {
 
@@ -27,7 +28,7 @@ struct ExamFixture : ::testing::Test {
     void enter_exam(int exam) {
         if (h->number("Log_txt") == 1) {
             ASSERT_EQ(h->position(), 73);
-            if (exam > 5) {
+            if (app::exam_row(exam).menu.page > 1) {
                 ASSERT_TRUE(h->tap("btn_next").handled);
             }
             ASSERT_TRUE(h->tap(exam_case(exam).menu_button).handled);

@@ -28,10 +28,10 @@ std::string reading(const AppHarness& h, const std::string& field) {
     return std::isnan(v) ? "unset" : std::to_string(v);
 }
 
-// Exams 6 to 10 are on menu page 2, behind btn_next.
+// An exam of a later menu page is behind btn_next.
 void open_from_menu(AppHarness& h, int exam, const std::string& button) {
-    if (exam > 5) {
-        EXPECT_FALSE(h.visible(button)); // menu page 1 holds exams 1 to 5 only
+    if (app::exam_row(exam).menu.page > 1) {
+        EXPECT_FALSE(h.visible(button)); // menu page 1 holds only its own exams
         h.tap("btn_next");
     }
     ASSERT_TRUE(h.tap(button).handled);
@@ -113,6 +113,14 @@ private:
 class ExamsSixToTen : public ::testing::TestWithParam<int> {};
 
 std::string exam_name(const ::testing::TestParamInfo<int>& info) { return "Exam" + num(info.param); }
+
+// The exams whose help opens only in review: exams 6 to 10.
+std::vector<int> review_only_help_exams() {
+    std::vector<int> out;
+    for (const app::ExamRow& row : app::exam_rows())
+        if (row.help_mode == app::HelpShown::ReviewOnly) out.push_back(row.exam);
+    return out;
+}
 
 // The all-keyed run totals 100, and one option chosen everywhere gives the total
 // the key implies, with every question's correct flag and mark agreeing with it.
@@ -305,7 +313,7 @@ TEST_P(ExamsSixToTen, PagesWireTheirHandlersAndTheButtonsPageTheClip) {
     EXPECT_TRUE(run.h.visible(prev));
 }
 
-INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::Range(6, 11), exam_name);
+INSTANTIATE_TEST_SUITE_P(Exams, ExamsSixToTen, ::testing::ValuesIn(review_only_help_exams()), exam_name);
 
 // Option and flag names that differ only by the underscore belong to different
 // exams: each exam writes its own and leaves the other's alone.

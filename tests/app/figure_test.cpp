@@ -100,7 +100,7 @@ TEST(Figures, AngleOpensTheWayItsMeasureSays) {
 // Every figure a question file names is one the artwork draws.
 TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
     int figures = 0;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         const artwork::questions::Exam* content = artwork::questions::exam_content(exam);
         if (!content) continue;
         for (const artwork::questions::Question& item : content->questions) {
@@ -120,7 +120,7 @@ TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
 // Its labels are drawn at least 20 px tall on the page.
 TEST(QuestionFigures, EveryFigureStaysInsideItsBox) {
     constexpr int kMargin = 40;
-    for (int exam = 1; exam <= 10; ++exam)
+    for (int exam = 1; exam <= app::kExams; ++exam)
         for (int q = 1; q <= 25; ++q) {
             const auto drawing = artwork::question::question_figure(exam, q);
             if (!drawing) continue;

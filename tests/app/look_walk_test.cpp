@@ -167,7 +167,7 @@ TEST_F(LookWalk, LongNamesOnTheExamScreensAndInTheSavedPicture) {
     for (int exam : {2, 6}) {
         SCOPED_TRACE(exam);
         const std::string n = exam == 2 ? "1" : "6";
-        if (exam > 5) tap("btn_next");
+        if (app::exam_row(exam).menu.page > 1) tap("btn_next");
         tap("btn" + std::to_string(exam));
         h.frames(2);
         ASSERT_TRUE(h.visible("s1"));
@@ -212,7 +212,7 @@ TEST_F(LookWalk, MixedNumbersAndTheRulerFigure) {
     for (const Page& p : pages) {
         SCOPED_TRACE(p.state);
         const app::ExamRow& row = app::exam_row(p.exam);
-        if (p.exam > 5) tap("btn_next");
+        if (row.menu.page > 1) tap("btn_next");
         tap("btn" + std::to_string(p.exam));
         h.frames(2);
         tap(app::exam_names(p.exam).questions[static_cast<std::size_t>(p.q - 1)].grid_button);

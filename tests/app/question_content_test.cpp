@@ -51,7 +51,7 @@ TEST(QuestionFiles, ExamsOneToFiveHaveFiles) {
 }
 
 TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         SCOPED_TRACE("exam " + std::to_string(exam));
         if (q::embedded_file(exam).empty()) continue;
         const q::Parsed p = q::parse_exam(exam, q::embedded_file(exam));
@@ -70,7 +70,7 @@ TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
 // right option's value.
 TEST(QuestionFiles, HintsShownWhileAnsweringDoNotGiveTheAnswer) {
     std::string faults;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
         if (!e || app::exam_row(exam).help_mode != app::HelpShown::Always) continue;
         for (const q::Question& item : e->questions) {
@@ -126,7 +126,7 @@ TEST(QuestionFiles, CountedNounsAgreeWithTheirNumbers) {
         return word;
     };
     std::string faults;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
         if (!e) continue;
         for (const q::Question& item : e->questions) {
@@ -157,7 +157,7 @@ TEST(QuestionFiles, CountedNounsAgreeWithTheirNumbers) {
 // computes them a choice that is no choice.
 TEST(QuestionFiles, NoTwoOptionsOfAValueQuestionHaveTheSameValue) {
     std::string faults;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
         if (!e) continue;
         for (const q::Question& item : e->questions) {
@@ -370,7 +370,7 @@ protected:
 TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
     namespace layout = artwork::question;
     std::string faults;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
         if (!e) continue;
         for (int n = 1; n <= 25; ++n) {
@@ -394,7 +394,7 @@ TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
 
 TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
     std::string faults;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         faults += fits(face(artwork::exam::kTitleLook), artwork::exam::exam_title(exam), artwork::exam::kTitle);
         const std::string look = "home/btn" + std::to_string(exam);
         faults += fits(face(look.c_str()), face(look.c_str()).label, artwork::layout::exam_button(exam));

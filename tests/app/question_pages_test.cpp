@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         h->launch();
         ASSERT_TRUE(h->sign_in("سارة", "عمر").handled);
-        if (exam > 5) {
+        if (row.menu.page > 1) {
             ASSERT_TRUE(h->tap("btn_next").handled); // the menu's second page
         }
         ASSERT_TRUE(h->tap("btn" + std::to_string(exam)).handled);
@@ -116,7 +116,7 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
     EXPECT_EQ(h->number(row.submitted), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllExams, QuestionPages, ::testing::Range(1, 11),
+INSTANTIATE_TEST_SUITE_P(AllExams, QuestionPages, ::testing::Range(1, app::kExams + 1),
                          [](const auto& info) { return "exam" + std::to_string(info.param); });
 
 // The drawn page carries the question: two questions' pages differ where the

@@ -5,6 +5,7 @@
 
 #include "tests/app/exam_cases.h"
 #include "tests/app/exam_fixture.h"
+#include "exams/exam_row.h"
 
 using namespace exam_tests;
 
@@ -124,7 +125,7 @@ TEST_P(ScreenFamilyTest, EntryBindsTheExamsOwnHandlers) {
     EXPECT_EQ(h->item(c.clip)->wired_count(plat::Event::Frame), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(TenExams, ScreenFamilyTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(TenExams, ScreenFamilyTest, ::testing::Range(1, app::kExams + 1));
 TEST_F(ExamFixture, ExamTwoClosesWithTwoHandlersAndTracesItsThirdPageInReview) {
     enter_exam(2);
     plat::Item* close = h->item("ex2_msg/exit_mc2");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "artwork/palette.h"
+#include "exams/exam_row.h"
 #include "shell/home.h"
 #include "tests/app/shell_fixture.h"
 
@@ -10,16 +11,14 @@ using testing_support::AppHarness;
 namespace {
 
 bool page_two_shown(AppHarness& h) {
-    for (int k = 6; k <= 10; ++k)
-        if (!h.visible("btn" + std::to_string(k))) return false;
+    for (const app::ExamRow& row : app::exam_rows())
+        if (!h.visible("btn" + std::to_string(row.exam))) return false;
     return true;
 }
 
 bool page_one_shown(AppHarness& h) {
-    for (int k = 1; k <= 5; ++k)
-        if (!h.visible("btn" + std::to_string(k))) return false;
-    for (int k = 6; k <= 10; ++k)
-        if (h.visible("btn" + std::to_string(k))) return false;
+    for (const app::ExamRow& row : app::exam_rows())
+        if (h.visible("btn" + std::to_string(row.exam)) != (row.menu.page == 1)) return false;
     return h.alpha("btn_prev") == 0.4 && h.alpha("btn_next") == 1;
 }
 
@@ -56,7 +55,7 @@ TEST_F(Home, MenuPagesTurnAndStayPut) {
 
 TEST_F(Home, ExamButtonsAskForSignInFirstWithAClickEveryTime) {
     h.tap("btn_next");
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= app::kExams; ++k) {
         const int before = clicks();
         EXPECT_TRUE(h.tap("btn" + std::to_string(k)).handled) << k;
         EXPECT_TRUE(h.visible("logNameMsg")) << k;
@@ -69,7 +68,7 @@ TEST_F(Home, ExamButtonsAskForSignInFirstWithAClickEveryTime) {
     h.tap("btn1");
     EXPECT_TRUE(h.tap("btn1").handled);
     EXPECT_TRUE(h.visible("logNameMsg"));
-    EXPECT_EQ(clicks(), 12);
+    EXPECT_EQ(clicks(), app::kExams + 2);
     // Where the message covers a button, the message takes the tap.
     EXPECT_FALSE(h.tap("btn3").reached);
 }
@@ -85,7 +84,7 @@ TEST(HomeExamButtons, OpenTheirExamOnceSignedIn) {
         } run;
         run.SetUp();
         run.sign_in();
-        if (c.exam > 5) run.h.tap("btn_next");
+        if (app::exam_row(c.exam).menu.page > 1) run.h.tap("btn_next");
         const int before = run.clicks();
         EXPECT_TRUE(run.h.tap("btn" + std::to_string(c.exam)).handled);
         EXPECT_EQ(run.h.position(), c.position) << c.exam;

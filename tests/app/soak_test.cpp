@@ -39,7 +39,7 @@ TEST(Soak, ADayOfMusicAndExamsKeepsTheHeapFlat) {
     // countdown, submitted, a minute on the report, back home; twenty minutes in all.
     auto take_exam = [&](int exam) {
         const app::ExamRow& row = app::exam_row(exam);
-        if (exam > 5) {
+        if (row.menu.page > 1) {
             ASSERT_TRUE(h.tap("btn_next").handled);
         }
         ASSERT_TRUE(h.tap("btn" + std::to_string(exam)).handled) << exam;
@@ -58,7 +58,7 @@ TEST(Soak, ADayOfMusicAndExamsKeepsTheHeapFlat) {
 
     // The first round fills what is filled once: each exam's questions and
     // looks are made on its first visit.
-    for (int exam = 1; exam <= 10; ++exam) take_exam(exam);
+    for (int exam = 1; exam <= app::kExams; ++exam) take_exam(exam);
     const double start_ms = h.now_ms();
     const std::size_t before = heap_in_use();
     int exams = 0;

@@ -73,7 +73,7 @@ q::Question question(const char* check, std::vector<std::string> options, int ri
 
 TEST(QuestionSolutions, EveryReviewOnlyHelpEndsOnTheKeyedAnswer) {
     int exams = 0;
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         if (app::exam_row(exam).help_mode != app::HelpShown::ReviewOnly) continue;
         const q::Exam* content = q::exam_content(exam);
         ASSERT_TRUE(content) << "exam " << exam << " has no question file";
