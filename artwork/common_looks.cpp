@@ -1,7 +1,7 @@
 #include <array>
 
 #include "artwork/artwork.h"
-#include "artwork/home_faces.h"
+#include "artwork/faces.h"
 #include "artwork/home_layout.h"
 
 namespace artwork {
@@ -131,16 +131,18 @@ void add_common_looks(plat::LookBook& book) {
     book.set_focus(plat::Highlight{.ring = palette::kFocus, .ring_width = 3, .gap = 1});
     book.set_caret(palette::kInk);
 
-    // Dialogs and their answers. A confirmation dims the screen behind it.
-    book.add("dialog/panel", one(panel()));
+    // Dialogs and their answers, the same on every screen. A confirmation dims
+    // the screen behind it.
+    book.add(layout::kDialogLook, one(dialog_panel()));
     {
-        plat::Face confirm = panel();
+        plat::Face confirm = dialog_panel();
         confirm.backdrop = palette::kScrim;
-        book.add("dialog/confirm", one(confirm));
+        book.add(layout::kConfirmLook, one(confirm));
     }
-    book.add("dialog/yes", one(button(words::kYes)));
-    book.add("dialog/no", one(secondary(words::kNo)));
-    book.add("dialog/ok", one(button(words::kOk)));
+    book.add(layout::kDialogMessageLook, one(dialog_message()));
+    book.add(layout::kDialogYesLook, one(button(words::kYes)));
+    book.add(layout::kDialogNoLook, one(secondary(words::kNo)));
+    book.add(layout::kDialogOkLook, one(button(words::kOk)));
 
     // The music buttons: two bars for pause, a triangle-like play mark.
     book.add("music/sound_btn", one(button("❚❚", palette::kAccentDeep)));
@@ -149,13 +151,10 @@ void add_common_looks(plat::LookBook& book) {
     // Saving the picture: the button is flat and grey while it takes no taps.
     {
         plat::Look save = one(button(words::kSave));
-        plat::Face off = button(words::kSave, palette::kDisabled, palette::kDisabledInk);
-        off.stroke = {0.70, 0.72, 0.76, 1};
-        off.stroke_width = 2;
-        save.disabled = {off};
+        save.disabled = {disabled(words::kSave)};
         book.add("save/printReport", save);
     }
-    book.add("save/ask", one(text(words::kAskSave)));
+    book.add("save/ask", one(dialog_message(words::kAskSave)));
     {
         // A notice, not a button: a flat strip with a tick that says where the picture went.
         plat::Look notice;

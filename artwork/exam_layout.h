@@ -55,12 +55,8 @@ inline constexpr plat::Rect kPrompt{130, 300, 600, 120};
 // The warning three minutes before the end stands over the countdown.
 inline constexpr plat::Rect kWarning{846, 16, 308, 66};
 
-// The shared dialogs: centred panels with their buttons inside.
-inline constexpr plat::Rect kDialog{360, 234, 560, 300};
-inline constexpr plat::Rect kDialogMessage{30, 30, 500, 150};
-inline constexpr plat::Rect kDialogYes{320, 200, 180, 64}; // right: yes comes first when reading right to left
-inline constexpr plat::Rect kDialogNo{60, 200, 180, 64};
-inline constexpr plat::Rect kDialogSingle{190, 200, 180, 64};
+// The shared dialogs are the app's one set (artwork/dialog_layout.h) but for
+// the time-up message.
 // The time-up message is a band over the header (names and title), beside the
 // countdown that reads 00:00: it covers no option, no grid number and no
 // button, so the screen under it stays whole and in use.
@@ -87,14 +83,8 @@ inline constexpr const char* kMarkMaskLook = "exam.mark_mask";
 inline constexpr const char* kReportBannerLook = "exam.report_banner";
 inline constexpr const char* kPromptLook = "exam.prompt";
 inline constexpr const char* kWarningLook = "exam.warning"; // frames 2 to 11 show the warning
-inline constexpr const char* kDialogLook = "dialog.panel";
-inline constexpr const char* kTimeUpLook = "dialog.time_up";
-// A confirmation: the screen behind it dims while it asks.
-inline constexpr const char* kConfirmLook = "dialog.confirm";
-inline constexpr const char* kDialogMessageLook = "dialog.message";
-inline constexpr const char* kDialogYesLook = "dialog.yes";
-inline constexpr const char* kDialogNoLook = "dialog.no";
-inline constexpr const char* kDialogSubmitLook = "dialog.submit_now";
+inline constexpr const char* kTimeUpLook = "dialog/time_up";
+inline constexpr const char* kDialogSubmitLook = "dialog/submit_now";
 
 // Frames of the clips played from frame 2 (the mark mask and the report banner):
 // frame 1 and the last frame show nothing.

@@ -1,5 +1,6 @@
 #include "artwork/artwork.h"
 #include "artwork/exam_layout.h"
+#include "artwork/faces.h"
 #include "artwork/palette.h"
 
 namespace artwork {
@@ -13,44 +14,7 @@ using plat::Shape;
 using plat::Side;
 using plat::TextAlign;
 namespace p = palette;
-
-Face text_face(double size, plat::Color ink, bool bold = false, TextAlign align = TextAlign::Center) {
-    Face f;
-    f.shape = Shape::None;
-    f.font_size = size;
-    f.ink = ink;
-    f.bold = bold;
-    f.align = align;
-    return f;
-}
-
-Face button_face(plat::Color fill, const char* label, plat::Color ink = p::kPrimaryInk) {
-    Face f;
-    f.shape = Shape::RoundRect;
-    f.fill = fill;
-    f.radius = 14;
-    f.label = label;
-    f.ink = ink;
-    f.font_size = p::kBody;
-    f.bold = true;
-    return f;
-}
-
-// The quieter answer beside a main one: outlined, not grey.
-Face secondary_face(const char* label) {
-    Face f = button_face(p::kPanel, label, p::kInk);
-    f.stroke = p::kMutedInk;
-    f.stroke_width = 2;
-    return f;
-}
-
-// A button that takes no taps: flat and grey, its words still readable.
-Face disabled_face(const char* label) {
-    Face f = button_face(p::kDisabled, label, p::kDisabledInk);
-    f.stroke = {0.70, 0.72, 0.76, 1};
-    f.stroke_width = 2;
-    return f;
-}
+using namespace faces;
 
 // Right is a round tick, wrong a square cross: they differ in shape, not only in colour.
 Face mark_face(bool right) {
@@ -82,16 +46,6 @@ Look pulse(const Face& shown, int frames = exam::kFlashFrames) {
     return l;
 }
 
-Face dialog_face() {
-    Face dialog;
-    dialog.shape = Shape::RoundRect;
-    dialog.fill = p::kPanel;
-    dialog.stroke = p::kPrimary;
-    dialog.stroke_width = 3;
-    dialog.radius = 22;
-    return dialog;
-}
-
 } // namespace
 
 void add_exam_looks(plat::LookBook& book) {
@@ -99,13 +53,13 @@ void add_exam_looks(plat::LookBook& book) {
     background.shape = Shape::Rect;
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
-    book.add(exam::kTitleLook, Look{{text_face(22, p::kInk, true)}});
-    Face name = text_face(p::kBody, p::kInk, true, TextAlign::Start);
+    book.add(exam::kTitleLook, Look{{bold(text({}, 22, p::kInk))}});
+    Face name = bold(text({}, p::kBody, p::kInk, TextAlign::Start));
     name.single_line = true;
     name.min_font_size = p::kSmall; // a long name shrinks a little before it is cut
     book.add(exam::kNameLook, Look{{name}});
     // The caption on the name's line, right beside it.
-    Face caption = text_face(p::kBody, p::kInk, false, TextAlign::Start);
+    Face caption = text({}, p::kBody, p::kInk, TextAlign::Start);
     caption.single_line = true;
     book.add(exam::kNameCaptionLook, Look{{caption}});
 
@@ -116,7 +70,7 @@ void add_exam_looks(plat::LookBook& book) {
     tile.fill = p::kDeepPrimary;
     tile.radius = 12;
     book.add(exam::kGridMarkerLook, Look{{tile}});
-    Face number = text_face(26, p::kInk, true);
+    Face number = bold(text({}, 26, p::kInk));
     number.shape = Shape::RoundRect;
     number.fill = p::kPanel;
     number.inset = 12;
@@ -124,19 +78,13 @@ void add_exam_looks(plat::LookBook& book) {
     book.add(exam::kGridButtonLook, Look{{number}});
     book.add(exam::kResultLook, Look{{mark_face(true), mark_face(false)}});
 
-    book.add(exam::kSubmitLook, Look{{button_face(p::kPrimary, "تسليم الاختبار")}, {disabled_face("تسليم الاختبار")}});
-    book.add(exam::kHomeLook, Look{{secondary_face("الرئيسية")}});
+    book.add(exam::kSubmitLook, Look{{button("تسليم الاختبار", p::kPrimary)}, {disabled("تسليم الاختبار")}});
+    book.add(exam::kHomeLook, Look{{secondary("الرئيسية")}});
 
-    Face report;
-    report.shape = Shape::RoundRect;
-    report.fill = p::kPanel;
-    report.stroke = p::kPanelBorder;
-    report.stroke_width = 2;
-    report.radius = 18;
-    book.add(exam::kReportLook, Look{{report}});
-    book.add(exam::kReportTitleLook, Look{{text_face(p::kTitle, p::kInk, true)}});
-    book.add(exam::kReportCaptionLook, Look{{text_face(p::kBody, p::kMutedInk)}});
-    book.add(exam::kReportValueLook, Look{{text_face(72, p::kPrimary, true)}});
+    book.add(exam::kReportLook, Look{{panel()}});
+    book.add(exam::kReportTitleLook, Look{{bold(text({}, p::kTitle, p::kInk))}});
+    book.add(exam::kReportCaptionLook, Look{{text({}, p::kBody, p::kMutedInk)}});
+    book.add(exam::kReportValueLook, Look{{bold(text({}, 72, p::kPrimary))}});
 
     // Frame f fills f hundredths of the bar.
     Look bar;
@@ -156,11 +104,11 @@ void add_exam_looks(plat::LookBook& book) {
     shine.fill = {1, 1, 1, 0.35};
     shine.radius = 16;
     book.add(exam::kMarkMaskLook, pulse(shine));
-    Face banner = button_face(p::kAccentDeep, "تم تسليم الاختبار");
+    Face banner = button("تم تسليم الاختبار", p::kAccentDeep);
     book.add(exam::kReportBannerLook, pulse(banner));
 
     // While no question is open: where to start, pointing at the grid on the right.
-    Face prompt = text_face(p::kBody, p::kDeepPrimary, true);
+    Face prompt = bold(text({}, p::kBody, p::kDeepPrimary));
     prompt.shape = Shape::RoundRect;
     prompt.fill = {0.90, 0.94, 0.99, 1};
     prompt.stroke = p::kPrimary;
@@ -168,7 +116,7 @@ void add_exam_looks(plat::LookBook& book) {
     prompt.radius = 18;
     prompt.label = exam::kPromptText;
     prompt.padding = {20, 0, 70, 0};
-    auto arrow = std::make_shared<Face>(text_face(40, p::kPrimaryInk, true));
+    auto arrow = std::make_shared<Face>(bold(text({}, 40, p::kPrimaryInk)));
     arrow->shape = Shape::Ellipse;
     arrow->fill = p::kPrimary;
     arrow->label = "→";
@@ -176,24 +124,17 @@ void add_exam_looks(plat::LookBook& book) {
     book.add(exam::kPromptLook, Look{{prompt}});
 
     // Three minutes left: a red band over the countdown while the warning sounds.
-    Face warning = button_face(p::kWrong, exam::kWarningText);
+    Face warning = button(exam::kWarningText, p::kWrong);
     warning.stroke = {1, 1, 1, 1};
     warning.stroke_width = 2;
     warning.radius = 12;
     book.add(exam::kWarningLook, pulse(warning, 12));
 
-    book.add(exam::kDialogLook, Look{{dialog_face()}});
-    Face time_up = dialog_face();
+    Face time_up = dialog_panel();
     time_up.stroke = p::kWrong;
     time_up.radius = 16;
     book.add(exam::kTimeUpLook, Look{{time_up}});
-    Face confirm = dialog_face();
-    confirm.backdrop = p::kScrim;
-    book.add(exam::kConfirmLook, Look{{confirm}});
-    book.add(exam::kDialogMessageLook, Look{{text_face(p::kBody, p::kInk, true)}});
-    book.add(exam::kDialogYesLook, Look{{button_face(p::kPrimary, "نعم")}});
-    book.add(exam::kDialogNoLook, Look{{secondary_face("لا")}});
-    book.add(exam::kDialogSubmitLook, Look{{button_face(p::kWrong, "تسليم")}});
+    book.add(exam::kDialogSubmitLook, Look{{button("تسليم", p::kWrong)}});
 }
 
 } // namespace artwork

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "artwork/dialog_layout.h"
 #include "platform/item.h"
 
 namespace artwork::layout {
@@ -17,13 +18,6 @@ inline constexpr Rect kScreen{0, 0, 1280, 768};
 
 // The music buttons and their anchors.
 inline constexpr Rect kMusicButton{1196, 12, 72, 56};
-
-// Dialogs: centred panels with their buttons inside (panel coordinates).
-inline constexpr Rect kDialog{360, 234, 560, 300};
-inline constexpr Rect kDialogMessage{30, 40, 500, 130};
-inline constexpr Rect kDialogYes{300, 200, 180, 64}; // right: the affirmative answer comes first
-inline constexpr Rect kDialogNo{80, 200, 180, 64};
-inline constexpr Rect kDialogOk{190, 200, 180, 64};
 
 // The screen but for one rectangle, as four strips: where a layer over the
 // screen takes the presses and still lets the one control under the hole answer.

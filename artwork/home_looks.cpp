@@ -1,5 +1,5 @@
 #include "artwork/artwork.h"
-#include "artwork/home_faces.h"
+#include "artwork/faces.h"
 #include "artwork/home_intro.h"
 #include "artwork/home_layout.h"
 #include "exams/exam_row.h"
@@ -57,7 +57,7 @@ void add_home_looks(plat::LookBook& book) {
         book.add("home/exitButton_mc", one(button(words::kExit, palette::kWrong)));
         book.add("home/icon2", one(secondary(words::kClose)));
         book.add("home/btnToy", one(button(words::kToy, palette::kAccentDeep)));
-        book.add("home/sign_in_first", one(text(words::kSignInFirst)));
+        book.add("home/sign_in_first", one(dialog_message(words::kSignInFirst)));
         plat::Look toy;
         for (int f = 1; f <= 12; ++f)
             toy.faces.push_back(panel(with_alpha(palette::kPanel, f == 1 ? 1.0 : std::min(1.0, 0.3 + f / 12.0))));
@@ -91,8 +91,8 @@ void add_home_looks(plat::LookBook& book) {
         book.add("names/ta", one(text(words::kMissingName, palette::kSmall * 1.1, palette::kWrong)));
         book.add("names/btnLogin", one(button(words::kSignIn)));
         book.add("names/btnCancle", one(secondary(words::kCancel)));
-        book.add("names/ask_logout", one(text(words::kAskLogout)));
-        book.add("quit/ask", one(text(words::kAskQuit)));
+        book.add("names/ask_logout", one(dialog_message(words::kAskLogout)));
+        book.add("quit/ask", one(dialog_message(words::kAskQuit)));
     }
 }
 

@@ -76,11 +76,11 @@ plat::ItemDef quit_button_item() { return defs::item("exitButton_mc", "home/exit
 
 plat::ItemDef quit_dialog_item() {
     using namespace artwork::layout;
-    return defs::catching(defs::panel("quite_msg", "dialog/confirm", kDialog,
+    return defs::catching(defs::panel("quite_msg", kConfirmLook, kDialog,
                                       {
                                           defs::decoration("quit/ask", kDialogMessage),
-                                          defs::item("quiteYes", "dialog/yes", kDialogYes),
-                                          defs::item("quiteNo", "dialog/no", kDialogNo),
+                                          defs::item("quiteYes", kDialogYesLook, kDialogYes),
+                                          defs::item("quiteNo", kDialogNoLook, kDialogNo),
                                       },
                                       false),
                           confirmation_catches());

@@ -71,10 +71,10 @@ plat::ItemDef toy_item() {
 
 plat::ItemDef sign_in_first_dialog() {
     using namespace artwork::layout;
-    return defs::panel("logNameMsg", "dialog/panel", kDialog,
+    return defs::panel("logNameMsg", kDialogLook, kDialog,
                        {
                            defs::decoration("home/sign_in_first", kDialogMessage),
-                           defs::item("logNameYes", "dialog/ok", kDialogOk),
+                           defs::item("logNameYes", kDialogOkLook, kDialogOk),
                        },
                        false);
 }

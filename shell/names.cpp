@@ -54,12 +54,12 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
     };
     std::vector<plat::ItemDef> logout_dialog = {
         defs::decoration("names/ask_logout", kDialogMessage),
-        defs::item("qNameYes", "dialog/yes", kDialogYes),
-        defs::item("qNameNo", "dialog/no", kDialogNo),
+        defs::item("qNameYes", kDialogYesLook, kDialogYes),
+        defs::item("qNameNo", kDialogNoLook, kDialogNo),
     };
     return {
-        defs::panel("msgLogin", "dialog/panel", kNameDialog, std::move(name_dialog), false),
-        defs::catching(defs::panel("quitNameMsg", "dialog/confirm", kDialog, std::move(logout_dialog), false),
+        defs::panel("msgLogin", kDialogLook, kNameDialog, std::move(name_dialog), false),
+        defs::catching(defs::panel("quitNameMsg", kConfirmLook, kDialog, std::move(logout_dialog), false),
                        confirmation_catches()),
     };
 }

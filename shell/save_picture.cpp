@@ -46,11 +46,11 @@ std::vector<plat::ItemDef> save_picture_items() {
     using namespace artwork::layout;
     return {
         defs::item("printReport", "save/printReport", kPrintButton),
-        defs::catching(defs::panel("save_image", "dialog/confirm", kDialog,
+        defs::catching(defs::panel("save_image", kConfirmLook, kDialog,
                                    {
                                        defs::decoration("save/ask", kDialogMessage),
-                                       defs::item("q_Yes", "dialog/yes", kDialogYes),
-                                       defs::item("q_No", "dialog/no", kDialogNo),
+                                       defs::item("q_Yes", kDialogYesLook, kDialogYes),
+                                       defs::item("q_No", kDialogNoLook, kDialogNo),
                                    },
                                    false),
                        confirmation_catches()),

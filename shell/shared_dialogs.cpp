@@ -8,7 +8,8 @@ namespace app {
 
 namespace {
 
-namespace layout = artwork::exam;
+namespace layout = artwork::layout;
+namespace exam = artwork::exam;
 
 plat::ItemDef message(const char* text, plat::Rect box = layout::kDialogMessage) {
     return plat::ItemDef{.look = layout::kDialogMessageLook,
@@ -35,12 +36,12 @@ plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, cons
 std::vector<plat::ItemDef> shared_exam_dialogs() {
     auto submit = std::make_shared<plat::ClipDef>();
     submit->class_name = "EexamMsg";
-    submit->children = {message(layout::kSubmitText), button(kSubmitYes, layout::kDialogYesLook, layout::kDialogYes),
+    submit->children = {message(exam::kSubmitText), button(kSubmitYes, layout::kDialogYesLook, layout::kDialogYes),
                         button(kSubmitNo, layout::kDialogNoLook, layout::kDialogNo)};
 
     auto leave = std::make_shared<plat::ClipDef>();
     leave->class_name = "homeMsg";
-    leave->children = {message(layout::kLeaveText), button(kLeaveYes, layout::kDialogYesLook, layout::kDialogYes),
+    leave->children = {message(exam::kLeaveText), button(kLeaveYes, layout::kDialogYesLook, layout::kDialogYes),
                        button(kLeaveNo, layout::kDialogNoLook, layout::kDialogNo)};
 
     // The time-up message is played from its frame 2 and rests there.
@@ -48,17 +49,17 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     time_up->class_name = "WrongMsg";
     time_up->frame_count = 2;
     time_up->scripts[2] = [](plat::Item& clip) { clip.stop(); };
-    time_up->children = {message(layout::kTimeUpText, layout::kTimeUpMessage),
-                         button(kTimeUpButton, layout::kDialogSubmitLook, layout::kTimeUpSubmit)};
+    time_up->children = {message(exam::kTimeUpText, exam::kTimeUpMessage),
+                         button(kTimeUpButton, exam::kDialogSubmitLook, exam::kTimeUpSubmit)};
 
     // The time-up message lies under the two confirmations: once time is up it
     // stays shown, and the submit and leave confirmations opened after it must
     // still take their taps.
     // The confirmations dim the screen behind them and take the presses there;
     // the time-up message does neither, since everything outside it stays in use.
-    return {dialog(kTimeUpDialog, time_up, layout::kTimeUpLook, layout::kTimeUpBand),
-            dialog(kSubmitDialog, submit, layout::kConfirmLook, layout::kDialog, layout::submit_confirmation_catches()),
-            dialog(kLeaveDialog, leave, layout::kConfirmLook, layout::kDialog, layout::leave_confirmation_catches())};
+    return {dialog(kTimeUpDialog, time_up, exam::kTimeUpLook, exam::kTimeUpBand),
+            dialog(kSubmitDialog, submit, layout::kConfirmLook, layout::kDialog, exam::submit_confirmation_catches()),
+            dialog(kLeaveDialog, leave, layout::kConfirmLook, layout::kDialog, exam::leave_confirmation_catches())};
 }
 
 } // namespace app

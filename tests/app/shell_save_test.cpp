@@ -177,3 +177,25 @@ TEST_F(Save, BandsOfAnyHeightMakeTheWholePicture) {
         EXPECT_TRUE(same(banded, whole)) << rows << "-row bands";
     }
 }
+
+// The save confirmation is the same dialog as the submit and leave
+// confirmations of the same screen: its answers stand exactly where theirs do.
+TEST_F(Save, TheConfirmationsOfOneScreenPutTheirAnswersInOnePlace) {
+    auto corners = [&](std::string_view path) {
+        const plat::Item* i = h.item(path);
+        EXPECT_NE(i, nullptr) << path;
+        if (!i) return std::pair<double, double>{NAN, NAN};
+        double x0 = 0, y0 = 0, x1 = i->width(), y1 = i->height();
+        i->to_root(x0, y0);
+        i->to_root(x1, y1);
+        return std::pair{x0 + x1, y0 + y1};
+    };
+    ASSERT_TRUE(h.tap("printReport").handled);
+    const auto yes = corners("save_image/q_Yes"), no = corners("save_image/q_No");
+    h.tap("save_image/q_No");
+    ASSERT_TRUE(h.tap("iconHome").handled);
+    EXPECT_EQ(corners("homeMsg/quite_Yes"), yes);
+    EXPECT_EQ(corners("homeMsg/quite_No"), no);
+    ASSERT_NE(h.item("homeMsg"), nullptr);
+    EXPECT_EQ(h.item("homeMsg")->def().look, h.item("save_image")->def().look);
+}

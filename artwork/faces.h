@@ -1,5 +1,6 @@
 #pragma once
-// Face builders shared by the shell's looks.
+// The face builders every look of the app is made from, so a button, an
+// answer or a dialog looks the same on every screen.
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ inline plat::Face secondary(std::string_view label) {
     return f;
 }
 
+// A button that takes no taps: flat and grey, its words still readable.
+inline plat::Face disabled(std::string_view label) {
+    plat::Face f = button(label, palette::kDisabled, palette::kDisabledInk);
+    f.stroke = {0.70, 0.72, 0.76, 1};
+    f.stroke_width = 2;
+    return f;
+}
+
 inline plat::Face text(std::string_view label, double size = palette::kBody, plat::Color ink = palette::kInk,
                        plat::TextAlign align = plat::TextAlign::Center) {
     plat::Face f;
@@ -50,6 +59,23 @@ inline plat::Face panel(plat::Color fill = palette::kPanel) {
     f.radius = 18;
     return f;
 }
+
+inline plat::Face bold(plat::Face f) {
+    f.bold = true;
+    return f;
+}
+
+// Every dialog's panel, outlined in the buttons' blue.
+inline plat::Face dialog_panel() {
+    plat::Face f = panel();
+    f.stroke = palette::kPrimary;
+    f.stroke_width = 3;
+    f.radius = 22;
+    return f;
+}
+
+// A dialog's question or message; empty, the item's own text is shown.
+inline plat::Face dialog_message(std::string_view label = {}) { return bold(text(label)); }
 
 inline plat::Look one(plat::Face f) { return plat::Look{{std::move(f)}}; }
 
