@@ -96,7 +96,8 @@ inline void walk_targets(const plat::Item& item, const LookCheck& c, const std::
 } // namespace look_detail
 
 // Draws the harness's screen and checks it. Writes the picture as
-// look-pictures/<state>.png under the working directory.
+// look-pictures/<state>.png under the working directory, and as drawn for a
+// 1920x1080 window as look-pictures/1920x1080/<state>.png.
 inline LookSheet inspect(AppHarness& h, const std::string& state, const LookCheck& c = {}) {
     using namespace look_detail;
     LookSheet sheet;
@@ -172,13 +173,20 @@ inline LookSheet inspect(AppHarness& h, const std::string& state, const LookChec
 
     walk_targets(root, c, state, sheet.faults);
 
-    // The picture, for a person to look at.
-    std::filesystem::create_directories("look-pictures");
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(full.pixels.data())), CAIRO_FORMAT_ARGB32,
-        full.width, full.height, full.width * 4);
-    cairo_surface_write_to_png(s, ("look-pictures/" + state + ".png").c_str());
-    cairo_surface_destroy(s);
+    // The picture, for a person to look at: as saved, and as a 1920x1080
+    // window shows it, the scene drawn at that height between side bars.
+    auto write = [](const plat::Bitmap& b, const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(b.pixels.data())), CAIRO_FORMAT_ARGB32, b.width,
+            b.height, b.width * 4);
+        cairo_surface_write_to_png(s, path.c_str());
+        cairo_surface_destroy(s);
+    };
+    write(full, "look-pictures/" + state + ".png");
+    plat::Bitmap wide(1800, 1080);
+    painter.paint(root, wide, 1080.0 / 768);
+    write(wide, "look-pictures/1920x1080/" + state + ".png");
     return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/countdown.h"
 
 #include "artwork/alert_sounds.h"
+#include "artwork/countdown_layout.h"
 #include "artwork/exam_layout.h"
 #include "shell/app_root.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 constexpr int kTotalSeconds = 30 * 60;
 constexpr int kWarningSecondsLeft = 3 * 60 + 1; // the tick that shows 03:01
+constexpr int kSoonSecondsLeft = 5 * 60;        // the tick that shows 05:00
 constexpr std::int32_t kMaxHP = 1800000;
 constexpr std::int32_t kHPPerFrame = 41;
-constexpr plat::Rect kPlace{850, 20, 300, 60};
 
 // The instance fields of one countdown clip.
 struct CountdownFields {
@@ -40,6 +41,13 @@ void play_from_frame_2(AppRoot& app, std::string_view name) {
     }
 }
 
+// The clock's parts take the look of the time left; nothing sets them back,
+// so a clock that turned red stays red while its screen shows.
+void show_look(plat::Item& clip, int look) {
+    for (const char* part : {"clock_face", "timerDisplay", "bar_track", "bar_mc"})
+        if (plat::Item* item = clip.child(part)) item->goto_and_stop(look);
+}
+
 void countDown(AppRoot& app, plat::Item& clip) {
     auto& f = clip.fields<CountdownFields>();
     // The tick number follows the loop's clock, so a late callback never shifts the time shown.
@@ -50,6 +58,7 @@ void countDown(AppRoot& app, plat::Item& clip) {
     app.state.dispSecs = static_cast<double>(r.seconds);
     if (r.warning) play_from_frame_2(app, "SoundWrong");
     if (plat::Item* display = clip.child("timerDisplay")) display->set_text(r.text);
+    show_look(clip, r.look);
     if (r.time_up) {
         app.runtime().loop.cancel(f.timerInterval);
         play_from_frame_2(app, "WrongMsg");
@@ -109,6 +118,8 @@ CountdownReading countdown_reading(int tick) {
     r.text = prepend_zero(r.minutes) + ":" + prepend_zero(r.seconds);
     r.warning = left == kWarningSecondsLeft;
     r.time_up = left == 0;
+    namespace c = artwork::countdown;
+    r.look = left <= kWarningSecondsLeft ? c::kShortLook : left <= kSoonSecondsLeft ? c::kSoonLook : c::kCalmLook;
     return r;
 }
 
@@ -117,17 +128,19 @@ plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
     def->class_name = "Timers_315";
     def->frame_count = 1;
     def->scripts[1] = [&app](plat::Item& clip) { startCountdown(app, clip); };
-    def->children.push_back(plat::ItemDef{.name = "bar_track", .look = "countdown_track",
-                                          .box = {0, 46, kPlace.w, 10}, .hit = false});
-    def->children.push_back(plat::ItemDef{.name = "bar_mc", .look = "countdown_bar",
-                                          .box = {0, 46, kPlace.w, 10}, .hit = false});
-    def->children.push_back(plat::ItemDef{.name = "timerDisplay", .look = "countdown_text",
-                                          .box = {0, 0, kPlace.w, 42}, .hit = false, .text_field = true,
-                                          .text = "30:00"});
+    namespace c = artwork::countdown;
+    def->children.push_back(plat::ItemDef{.name = "clock_face", .look = c::kFaceLook, .box = c::kFace, .hit = false,
+                                          .frames = c::kLooks});
+    def->children.push_back(plat::ItemDef{.name = "bar_track", .look = c::kTrackLook, .box = c::kBar, .hit = false,
+                                          .frames = c::kLooks});
+    def->children.push_back(plat::ItemDef{.name = "bar_mc", .look = c::kBarLook, .box = c::kBar, .hit = false,
+                                          .frames = c::kLooks});
+    def->children.push_back(plat::ItemDef{.name = "timerDisplay", .look = c::kDigitsLook, .box = c::kDigits,
+                                          .hit = false, .text_field = true, .text = "30:00", .frames = c::kLooks});
     plat::ItemDef d;
     d.name = std::move(instance_name);
-    d.look = "countdown_panel";
-    d.box = kPlace;
+    d.look = artwork::countdown::kPanelLook;
+    d.box = artwork::countdown::kPlace;
     d.hit = false;
     d.clip = def;
     return d;

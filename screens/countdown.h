@@ -18,6 +18,9 @@ struct CountdownReading {
     std::string text = "30:00";
     bool warning = false; // the tick that shows 03:01
     bool time_up = false; // the tick that shows 00:00
+    // The clock's look: calm, the last five minutes (from 05:00), or short
+    // (from the warning on); artwork::countdown numbers them.
+    int look = 1;
 };
 CountdownReading countdown_reading(int tick);
 

@@ -15,14 +15,16 @@ TEST(CountdownReading, TicksShowTheTimeLeft) {
         const char* text;
         int minutes, seconds;
         bool warning, time_up;
+        int look; // calm, the last five minutes, from the warning on
     };
     const Case cases[] = {
-        {0, "30:00", 30, 0, false, false},    {1, "29:59", 29, 59, false, false},
-        {59, "29:01", 29, 1, false, false},   {60, "29:00", 29, 0, false, false},
-        {61, "28:59", 28, 59, false, false},  {1618, "03:02", 3, 2, false, false},
-        {1619, "03:01", 3, 1, true, false},   {1620, "03:00", 3, 0, false, false},
-        {1740, "01:00", 1, 0, false, false},  {1791, "00:09", 0, 9, false, false},
-        {1799, "00:01", 0, 1, false, false},  {1800, "00:00", 0, 0, false, true},
+        {0, "30:00", 30, 0, false, false, 1},    {1, "29:59", 29, 59, false, false, 1},
+        {59, "29:01", 29, 1, false, false, 1},   {60, "29:00", 29, 0, false, false, 1},
+        {61, "28:59", 28, 59, false, false, 1},  {1499, "05:01", 5, 1, false, false, 1},
+        {1500, "05:00", 5, 0, false, false, 2},  {1618, "03:02", 3, 2, false, false, 2},
+        {1619, "03:01", 3, 1, true, false, 3},   {1620, "03:00", 3, 0, false, false, 3},
+        {1740, "01:00", 1, 0, false, false, 3},  {1791, "00:09", 0, 9, false, false, 3},
+        {1799, "00:01", 0, 1, false, false, 3},  {1800, "00:00", 0, 0, false, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tick);
@@ -32,6 +34,7 @@ TEST(CountdownReading, TicksShowTheTimeLeft) {
         EXPECT_EQ(r.seconds, c.seconds);
         EXPECT_EQ(r.warning, c.warning);
         EXPECT_EQ(r.time_up, c.time_up);
+        EXPECT_EQ(r.look, c.look);
     }
 }
 

@@ -4,10 +4,13 @@
 // look-pictures/ in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "artwork/countdown_layout.h"
 #include "artwork/exam_layout.h"
 #include "artwork/home_layout.h"
+#include "artwork/palette.h"
 #include "exams/exam_row.h"
 #include "harness/app_harness.h"
 #include "harness/look_check.h"
@@ -30,6 +33,13 @@ plat::Rect root_rect(const plat::Item& item) {
     item.to_root(x0, y0);
     item.to_root(x1, y1);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A drawn pixel of an opaque colour, give or take the rounding.
+bool shows(std::uint32_t pixel, plat::Color c) {
+    auto near = [](int channel, double want) { return std::abs(channel - want * 255) <= 2; };
+    return near(plat::Bitmap::red(pixel), c.r) && near(plat::Bitmap::green(pixel), c.g) &&
+           near(plat::Bitmap::blue(pixel), c.b);
 }
 
 bool meets(plat::Rect a, plat::Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
@@ -279,22 +289,45 @@ TEST_F(LookWalk, CountdownReadingFitsItsBoxAtEveryDigit) {
     }
 }
 
-TEST_F(LookWalk, CountdownWarningAndTimeUp) {
+// A glance at the clock tells how much time is left: calm until 05:00, amber
+// in the last five minutes, red from the warning at 03:01 to the end of the
+// visit, the submission included.
+TEST_F(LookWalk, CountdownLooksWarningAndTimeUp) {
     sign_in();
     tap("btn1");
     h.frames(2);
-    h.advance_ms(1619 * 1000.0); // 03:01 left
-    h.frames(2);
+    double now_s = 0;
+    auto at_left = [&](int seconds_left) {
+        const double target = 30 * 60 - seconds_left;
+        h.advance_ms((target - now_s) * 1000);
+        now_s = target;
+        h.frames(2);
+    };
+    // A pixel of the clock's face, clear of its digits and its bar.
+    const plat::Rect clock = artwork::countdown::kPlace;
+    auto face = [&](const LookSheet& s) { return s.picture.at(int(clock.x) + 16, int(clock.y) + 20); };
+    const plat::Look& clock_looks = *h.rt.looks.find(artwork::countdown::kFaceLook);
+    const plat::Color amber = clock_looks.face(artwork::countdown::kSoonLook)->fill;
+    const plat::Color red = clock_looks.face(artwork::countdown::kShortLook)->fill;
+
+    at_left(29 * 60 + 44);
+    const LookSheet calm = check("countdown-calm");
+    EXPECT_TRUE(shows(face(calm), artwork::palette::kPanel));
+    at_left(4 * 60 + 30);
+    EXPECT_TRUE(shows(face(check("countdown-last-five-minutes")), amber));
+    at_left(3 * 60 + 1);
     ASSERT_TRUE(h.visible("SoundWrong"));
     EXPECT_GT(check("warning").contrast_of(artwork::exam::kWarningText), 0);
-    h.advance_ms(181 * 1000.0);
-    h.frames(2);
+    at_left(2 * 60 + 10);
+    EXPECT_TRUE(shows(face(check("countdown-short")), red));
+    at_left(0);
     ASSERT_TRUE(h.visible("WrongMsg"));
     // The time-up message leaves the screen around it as it was: no backdrop,
     // and it covers no control and no part of the prompt, with or without a
     // page open (a page's options all stay in sight).
     const plat::Rect band = root_rect(*h.item("WrongMsg"));
     const LookSheet up = check("time-up");
+    EXPECT_TRUE(shows(face(up), red));
     EXPECT_TRUE(up.record.backdrops.empty());
     EXPECT_GT(up.contrast_of(artwork::exam::kPromptText), 0);
     for (const plat::TextRecord& t : up.record.texts)
@@ -304,6 +337,9 @@ TEST_F(LookWalk, CountdownWarningAndTimeUp) {
     ASSERT_TRUE(h.visible("ex1_msg"));
     check("time-up-page-open");
     EXPECT_EQ(controls_under(band, h.app.root(), h.item("WrongMsg")), "");
+    tap("WrongMsg/BtnWrong");
+    h.frames(30);
+    EXPECT_TRUE(shows(face(check("time-up-submitted")), red));
 }
 
 TEST_F(LookWalk, ExitClip) {
