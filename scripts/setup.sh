@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
   xvfb xauth xdotool imagemagick
+  librsvg2-bin desktop-file-utils
 )
 
 # One query for all of them: a package that is not installed prints nothing or
