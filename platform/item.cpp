@@ -1,6 +1,8 @@
 #include "platform/item.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/stage.h"
 
@@ -57,6 +59,13 @@ Item* Item::find(std::string_view path) const {
         path.remove_prefix(slash + 1);
     }
     return const_cast<Item*>(cur);
+}
+
+Item& Item::at(std::string_view path) const {
+    if (Item* found = find(path)) return *found;
+    std::fprintf(stderr, "no item \"%.*s\" under \"%s\"\n", static_cast<int>(path.size()), path.data(),
+                 m_def.name.c_str());
+    std::abort();
 }
 
 void Item::touch(unsigned change) { m_stage->mark_changed(*this, change); }

@@ -138,6 +138,11 @@ public:
     Item* child(std::string_view name) const;
     // A path of instance names separated by '/', e.g. "msgLogin/txt_name".
     Item* find(std::string_view path) const;
+    // The item at a path that the app's own tree always holds. A path that
+    // names nothing is a fault in the tree's definitions, not a state a user
+    // can reach: it is named on stderr and the program stops, rather than go
+    // on acting on a missing item.
+    Item& at(std::string_view path) const;
     bool on_display() const { return m_on_display; }
 
     // Looks.

@@ -66,19 +66,11 @@ public:
     void answered(int q);
 
 private:
-    plat::Item* find(std::string_view path) const { return m_app.item(path); }
     plat::Item* clip() const { return m_items.clip.lock().get(); }
     bool on_screen() const { return m_app.root().frame() == m_row.position; }
 
-    void wire_tap(plat::Item* item, const std::string& name, std::function<void()> fn) const {
-        if (item) item->wire(plat::Event::Tap, name, [fn = std::move(fn)](const plat::EventInfo&) { fn(); });
-    }
-    // The shared controls serve whichever exam is shown: before binding this
-    // exam's handler, take off those that other exams bound.
-    template <class NameOf> void unbind_others(plat::Item* item, plat::Event e, NameOf name_of) const {
-        if (!item) return;
-        for (const ExamRow& other : exam_rows())
-            if (other.exam != m_row.exam) item->unwire(e, name_of(other));
+    void wire_tap(plat::Item& item, const std::string& name, std::function<void()> fn) const {
+        item.wire(plat::Event::Tap, name, [fn = std::move(fn)](const plat::EventInfo&) { fn(); });
     }
 
     void open_question(int n);
@@ -177,33 +169,31 @@ void ExamScreen::add_items(plat::ClipDef& root) {
 // enterExamScreen: a fresh attempt, every control bound to this exam.
 void ExamScreen::enter(plat::Item& root) {
     const ExamRow& r = m_row;
-    auto at = [&](std::string_view path) { return root.find(path); };
-    auto report_field = [&](const char* name) { return at(std::string(r.report_panel) + "/" + name); };
+    auto at = [&](std::string_view path) -> plat::Item& { return root.at(path); };
+    auto in = [](const char* parent, const char* name) { return std::string(parent) + "/" + name; };
     m_items = VisitItems{
-        .clip = hold(at(r.clip_instance)),
-        .mark_mask = hold(at(r.mark_mask)),
-        .report_banner = hold(at(kReportClip)),
-        .countdown = hold(at(r.countdown)),
-        .time_up = hold(at(kTimeUpDialog)),
-        .submit_dialog = hold(at(kSubmitDialog)),
-        .report_panel = hold(at(r.report_panel)),
-        .report_score = hold(report_field(r.report_score)),
-        .report_student = hold(report_field(r.report_student)),
-        .score_bar = hold(at(r.score_bar)),
-        .print = hold(at(kPrintReport)),
-        .submit_button = hold(at(r.submit_button)),
+        .clip = hold(&at(r.clip_instance)),
+        .mark_mask = hold(&at(r.mark_mask)),
+        .report_banner = hold(&at(kReportClip)),
+        .countdown = hold(&at(r.countdown)),
+        .time_up = hold(&at(kTimeUpDialog)),
+        .submit_dialog = hold(&at(kSubmitDialog)),
+        .report_panel = hold(&at(r.report_panel)),
+        .report_score = hold(&at(in(r.report_panel, r.report_score))),
+        .report_student = hold(&at(in(r.report_panel, r.report_student))),
+        .score_bar = hold(&at(r.score_bar)),
+        .print = hold(&at(kPrintReport)),
+        .submit_button = hold(&at(r.submit_button)),
     };
     for (std::size_t q = 0; q < kQuestions; ++q) {
-        m_items.markers[q] = hold(at(m_names.questions[q].marker));
-        m_items.result_marks[q] = hold(at(m_names.questions[q].screen_result));
+        m_items.markers[q] = hold(&at(m_names.questions[q].marker));
+        m_items.result_marks[q] = hold(&at(m_names.questions[q].screen_result));
     }
 
     root.stop();
-    if (plat::Item* anchor = at(r.anchor)) place_music_buttons(m_app, *anchor);
-    for (const char* name : {r.clip_instance, r.report_panel, r.score_bar})
-        if (plat::Item* i = at(name)) i->hide();
-    for (const char* name : {kSubmitDialog, kLeaveDialog})
-        if (plat::Item* i = at(name)) i->hide();
+    place_music_buttons(m_app, at(r.anchor));
+    for (const char* name : {r.clip_instance, r.report_panel, r.score_bar, kSubmitDialog, kLeaveDialog})
+        at(name).hide();
     ExamRecords& record = m_app.state.exams;
     for (std::size_t q = 0; q < kQuestions; ++q) {
         record.mark[m_e][q] = 0;
@@ -211,8 +201,7 @@ void ExamScreen::enter(plat::Item& root) {
         if (*r.copy) record.copy[m_e][q] = 0;
     }
     std::int32_t& counter = m_app.state.counters[m_e];
-    for (counter = 1; counter <= 25; ++counter)
-        if (plat::Item* mark = m_items.result_marks[static_cast<std::size_t>(counter - 1)].lock().get()) mark->hide();
+    for (counter = 1; counter <= 25; ++counter) m_items.result_marks[static_cast<std::size_t>(counter - 1)].lock()->hide();
 
     for (int n = 1; n <= 25; ++n) {
         const QuestionNames& q = m_names.questions[static_cast<std::size_t>(n - 1)];
@@ -220,67 +209,50 @@ void ExamScreen::enter(plat::Item& root) {
     }
 
     wire_tap(at(r.submit_button), r.confirm_show, [this] {
-        if (plat::Item* d = find(kSubmitDialog)) d->show();
+        m_app.at(kSubmitDialog).show();
         m_app.play_click();
     });
-    plat::Item* submit_yes = at(std::string(kSubmitDialog) + "/" + kSubmitYes);
-    plat::Item* submit_no = at(std::string(kSubmitDialog) + "/" + kSubmitNo);
-    unbind_others(submit_yes, plat::Event::Tap, [](const ExamRow& o) { return o.submission; });
-    unbind_others(submit_no, plat::Event::Tap, [](const ExamRow& o) { return o.confirm_no; });
-    wire_tap(submit_yes, r.submission, [this] { submit(); });
-    wire_tap(submit_no, r.confirm_no, [this] {
-        if (plat::Item* d = find(kSubmitDialog)) d->hide();
-    });
+    wire_tap(at(in(kSubmitDialog, kSubmitYes)), r.submission, [this] { submit(); });
+    wire_tap(at(in(kSubmitDialog, kSubmitNo)), r.confirm_no, [this] { m_app.at(kSubmitDialog).hide(); });
 
     wire_tap(at(r.home_button), r.leave_show, [this] {
-        if (plat::Item* d = find(kLeaveDialog)) d->show();
+        m_app.at(kLeaveDialog).show();
         m_app.play_click();
     });
-    plat::Item* leave_yes = at(std::string(kLeaveDialog) + "/" + kLeaveYes);
-    plat::Item* leave_no = at(std::string(kLeaveDialog) + "/" + kLeaveNo);
-    unbind_others(leave_yes, plat::Event::Tap, [](const ExamRow& o) { return o.leave_yes; });
-    unbind_others(leave_no, plat::Event::Tap, [](const ExamRow& o) { return o.leave_no; });
-    wire_tap(leave_yes, r.leave_yes, [this] { leave(); });
-    wire_tap(leave_no, r.leave_no, [this] {
-        if (plat::Item* d = find(kLeaveDialog)) d->hide();
-    });
+    wire_tap(at(in(kLeaveDialog, kLeaveYes)), r.leave_yes, [this] { leave(); });
+    wire_tap(at(in(kLeaveDialog, kLeaveNo)), r.leave_no, [this] { m_app.at(kLeaveDialog).hide(); });
 
-    if (plat::Item* close = at(std::string(r.clip_instance) + "/" + r.close_button)) {
-        close->set_hand_cursor(true);
-        for (const CloseHandler& h : r.close_handlers)
-            wire_tap(close, h.name, [this, whole = h.whole] { close_question(whole); });
-    }
+    plat::Item& close = at(in(r.clip_instance, r.close_button));
+    close.set_hand_cursor(true);
+    for (const CloseHandler& h : r.close_handlers)
+        wire_tap(close, h.name, [this, whole = h.whole] { close_question(whole); });
 
-    if (plat::Item* time_up = at(kTimeUpDialog)) time_up->hide();
-    plat::Item* time_up_button = at(std::string(kTimeUpDialog) + "/" + kTimeUpButton);
-    unbind_others(time_up_button, plat::Event::Tap, [](const ExamRow& o) { return o.submission; });
-    wire_tap(time_up_button, r.submission, [this] { submit(); });
+    at(kTimeUpDialog).hide();
+    wire_tap(at(in(kTimeUpDialog, kTimeUpButton)), r.submission, [this] { submit(); });
 
-    for (const char* name : {kSavedNotice, kSaveDialog})
-        if (plat::Item* i = at(name)) i->hide();
-    if (plat::Item* print = at(kPrintReport)) {
-        print->set_pointer_enabled(false);
-        wire_tap(print, "OnPrintStages", [this] { OnPrintStages(m_app); });
-    }
-    wire_tap(at(std::string(kSaveDialog) + "/" + kSaveYes), "OnPrintStages2", [this] { OnPrintStages2(m_app); });
-    wire_tap(at(std::string(kSaveDialog) + "/" + kSaveNo), "cancelprint", [this] { cancelprint(m_app); });
+    for (const char* name : {kSavedNotice, kSaveDialog}) at(name).hide();
+    plat::Item& print = at(kPrintReport);
+    print.set_pointer_enabled(false);
+    wire_tap(print, "OnPrintStages", [this] { ask_save(m_app); });
+    wire_tap(at(in(kSaveDialog, kSaveYes)), "OnPrintStages2", [this] { confirm_save(m_app); });
+    wire_tap(at(in(kSaveDialog, kSaveNo)), "cancelprint", [this] { cancel_save(m_app); });
 
-    unbind_others(&root, plat::Event::Swipe, [](const ExamRow& o) { return o.swipe; });
+    // The root outlives the screens: no other exam's swipe may act on this one.
+    for (const ExamRow& other : exam_rows())
+        if (other.exam != r.exam) root.unwire(plat::Event::Swipe, other.swipe);
     root.wire(plat::Event::Swipe, r.swipe, [this](const plat::EventInfo& info) { swipe(info.direction); });
 
     if (r.shows_names) {
-        if (plat::Item* s1 = at("s1")) s1->set_text(as_text(m_app.state.varTxt1));
-        if (plat::Item* s2 = at("s2")) s2->set_text(as_text(m_app.state.varTxt2));
+        at("s1").set_text(as_text(m_app.state.varTxt1));
+        at("s2").set_text(as_text(m_app.state.varTxt2));
     }
-    if (r.hides_exit_clip)
-        if (plat::Item* ex = at(kExitClip)) ex->hide();
+    if (r.hides_exit_clip) at(kExitClip).hide();
 }
 
 // The clip goes to page n through a detour page, so page n's entry always runs
 // afresh, even when the clip already stands on page n.
 void ExamScreen::open_question(int n) {
     plat::Item* c = clip();
-    if (!c) return; // this exam's questions are not built
     if (plat::Item* print = m_items.print.lock().get()) print->set_pointer_enabled(false);
     c->show();
     c->goto_and_stop(n == 1 ? 5 : 1);

@@ -46,6 +46,9 @@ public:
         plat::Item* r = m_rt.stage.root();
         return r ? r->find(path) : nullptr;
     }
+    // An item the screen now shown always carries; a missing one stops the app
+    // with its path (plat::Item::at).
+    plat::Item& at(std::string_view path) { return root().at(path); }
 
     // returnHome: position 72 (clearChosenOptions), then "home" (enterHome).
     void returnHome();

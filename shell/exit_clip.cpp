@@ -18,14 +18,14 @@ constexpr int kBandStages = 8;
 
 void onClick1(Item& clip) {
     clip.goto_and_stop(kStopLabel);
-    clip.child("es_btn")->hide();
-    clip.child("ex_btn1")->show();
+    clip.at("es_btn").hide();
+    clip.at("ex_btn1").show();
 }
 
 void onClick2(Item& clip) {
     clip.goto_and_play(kEndsLabel);
-    clip.child("ex_btn1")->hide();
-    clip.child("es_btn")->show();
+    clip.at("ex_btn1").hide();
+    clip.at("es_btn").show();
 }
 
 std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
@@ -50,9 +50,9 @@ std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
     clip->children.push_back(defs::item("ex_btn1", "exit/ex_btn1", kExitHalt));
     clip->scripts[1] = [](Item& c) {
         c.stop();
-        c.child("ex_btn1")->hide();
-        c.child("es_btn")->wire(Event::Tap, "onClick1", [&c](const EventInfo&) { onClick1(c); });
-        c.child("ex_btn1")->wire(Event::Tap, "onClick2", [&c](const EventInfo&) { onClick2(c); });
+        c.at("ex_btn1").hide();
+        c.at("es_btn").wire(Event::Tap, "onClick1", [&c](const EventInfo&) { onClick1(c); });
+        c.at("ex_btn1").wire(Event::Tap, "onClick2", [&c](const EventInfo&) { onClick2(c); });
     };
     clip->scripts[kExitClipFrames] = [&app](Item& c) {
         c.stop();
@@ -86,25 +86,32 @@ plat::ItemDef quit_dialog_item() {
                           confirmation_catches());
 }
 
-void wire_quit(AppRoot& app) {
-    app.item("exitButton_mc")->wire(Event::Tap, "quite_mc", [&app](const EventInfo&) { quite_mc(app); });
-    app.item("ex_mc")->hide();
-    app.item("quite_msg/quiteYes")->wire(Event::Tap, "quite_yes", [&app](const EventInfo&) { quite_yes(app); });
-    app.item("quite_msg/quiteNo")->wire(Event::Tap, "quite_no", [&app](const EventInfo&) { quite_no(app); });
-}
+namespace {
 
-void quite_mc(AppRoot& app) {
-    app.item("quite_msg")->show();
+// quite_mc: the quit button asks first.
+void ask_quit(AppRoot& app) {
+    app.at("quite_msg").show();
     app.play_click();
 }
 
-void quite_yes(AppRoot& app) {
-    app.item("quite_msg")->hide();
-    Item* clip = app.item("ex_mc");
+// quite_yes: the exit clip plays, and its end ends the app.
+void confirm_quit(AppRoot& app) {
+    app.at("quite_msg").hide();
+    Item* clip = &app.at("ex_mc");
     clip->show();
     clip->goto_and_play(2);
 }
 
-void quite_no(AppRoot& app) { app.item("quite_msg")->hide(); }
+// quite_no: the confirmation closes and nothing else changes.
+void cancel_quit(AppRoot& app) { app.at("quite_msg").hide(); }
+
+} // namespace
+
+void wire_quit(AppRoot& app) {
+    app.at("exitButton_mc").wire(Event::Tap, "quite_mc", [&app](const EventInfo&) { ask_quit(app); });
+    app.at("ex_mc").hide();
+    app.at("quite_msg/quiteYes").wire(Event::Tap, "quite_yes", [&app](const EventInfo&) { confirm_quit(app); });
+    app.at("quite_msg/quiteNo").wire(Event::Tap, "quite_no", [&app](const EventInfo&) { cancel_quit(app); });
+}
 
 } // namespace app

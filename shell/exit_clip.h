@@ -22,8 +22,4 @@ plat::ItemDef quit_dialog_item();
 // enterHome's part: wires the quit button and the confirmation, hides ex_mc.
 void wire_quit(AppRoot& app);
 
-void quite_mc(AppRoot& app);
-void quite_yes(AppRoot& app);
-void quite_no(AppRoot& app);
-
 } // namespace app

@@ -26,7 +26,7 @@ const std::string& exam_button(int exam) { return exam_names(exam).menu_button; 
 // buttons of page 1 stand on every page and are left as they are.
 void show_menu_page(AppRoot& app, int page) {
     for (const ExamRow& row : exam_rows())
-        if (row.menu.page > 1) app.item(exam_button(row.exam))->set_visible(row.menu.page <= page);
+        if (row.menu.page > 1) app.at(exam_button(row.exam)).set_visible(row.menu.page <= page);
 }
 
 // An exam's menu button.
@@ -36,7 +36,7 @@ void exam_button_tapped(AppRoot& app, int exam) {
         app.root().goto_and_stop(exam_row(exam).label);
         return;
     }
-    app.item("logNameMsg")->show();
+    app.at("logNameMsg").show();
     app.play_click();
 }
 
@@ -79,6 +79,39 @@ plat::ItemDef sign_in_first_dialog() {
                        false);
 }
 
+void nextBtn(AppRoot& app) {
+    app.at("btn_next").set_alpha(0.4);
+    app.at("btn_prev").set_alpha(1);
+    show_menu_page(app, kMenuPages);
+}
+
+void prevBtn(AppRoot& app) {
+    app.at("btn_prev").set_alpha(0.4);
+    app.at("btn_next").set_alpha(1);
+    show_menu_page(app, 1);
+}
+
+// toys: the toy panel opens in place of the quit button.
+void open_toy(AppRoot& app) {
+    app.at("exitButton_mc").hide();
+    app.at("icon2").show();
+    plat::Item* toy = &app.at("toy");
+    toy->show();
+    toy->goto_and_play(2);
+}
+
+// toyF: the toy panel closes and rewinds; the quit button is back.
+void close_toy(AppRoot& app) {
+    app.at("exitButton_mc").show();
+    app.at("icon2").hide();
+    plat::Item* toy = &app.at("toy");
+    toy->hide();
+    toy->goto_and_stop(1);
+}
+
+// logName_Yes: the sign-in-first message closes.
+void close_sign_in_first(AppRoot& app) { app.at("logNameMsg").hide(); }
+
 } // namespace
 
 std::vector<plat::ItemDef> home_items(AppRoot& app) {
@@ -112,57 +145,27 @@ void enterHome(AppRoot& app, plat::Item& root) {
     app.state.dispMins = 0.0;
     for (const char* name : {"quitNameMsg", "quite_msg", "logNameMsg", "toy", "WrongMsg", "EexamMsg", "homeMsg",
                              "logout_mc", "msgLogin", "msgLogin/ta"})
-        if (plat::Item* i = app.item(name)) i->hide();
+        app.at(name).hide();
     show_sign_in_state(app);
-    place_music_buttons(app, *app.item("P0"));
+    place_music_buttons(app, app.at("P0"));
     for (int exam = 1; exam <= kExams; ++exam) app.state.exams.submitted[exam - 1] = 0;
     restrict_name_fields(app);
     for (const ExamRow& row : exam_rows())
-        app.item(exam_button(row.exam))
-            ->wire(Event::Tap, exam_names(row.exam).menu_handler,
+        app.at(exam_button(row.exam))
+            .wire(Event::Tap, exam_names(row.exam).menu_handler,
                    [&app, exam = row.exam](const EventInfo&) { exam_button_tapped(app, exam); });
     wire_quit(app);
     wire_sign_in(app);
-    app.item("icon2")->hide();
-    app.item("toy")->hide();
-    app.item("btnToy")->wire(Event::Tap, "toys", [&app](const EventInfo&) { toys(app); });
-    app.item("icon2")->wire(Event::Tap, "toyF", [&app](const EventInfo&) { toyF(app); });
-    app.item("logNameMsg/logNameYes")->wire(Event::Tap, "logName_Yes", [&app](const EventInfo&) { logName_Yes(app); });
+    app.at("icon2").hide();
+    app.at("toy").hide();
+    app.at("btnToy").wire(Event::Tap, "toys", [&app](const EventInfo&) { open_toy(app); });
+    app.at("icon2").wire(Event::Tap, "toyF", [&app](const EventInfo&) { close_toy(app); });
+    app.at("logNameMsg/logNameYes").wire(Event::Tap, "logName_Yes", [&app](const EventInfo&) { close_sign_in_first(app); });
     show_menu_page(app, 1);
-    app.item("btn_prev")->set_alpha(0.4);
-    app.item("btn_next")->wire(Event::Tap, "nextBtn", [&app](const EventInfo&) { nextBtn(app); });
-    app.item("btn_prev")->wire(Event::Tap, "prevBtn", [&app](const EventInfo&) { prevBtn(app); });
+    app.at("btn_prev").set_alpha(0.4);
+    app.at("btn_next").wire(Event::Tap, "nextBtn", [&app](const EventInfo&) { nextBtn(app); });
+    app.at("btn_prev").wire(Event::Tap, "prevBtn", [&app](const EventInfo&) { prevBtn(app); });
     wire_name_changes(app);
 }
-
-void nextBtn(AppRoot& app) {
-    app.item("btn_next")->set_alpha(0.4);
-    app.item("btn_prev")->set_alpha(1);
-    show_menu_page(app, kMenuPages);
-}
-
-void prevBtn(AppRoot& app) {
-    app.item("btn_prev")->set_alpha(0.4);
-    app.item("btn_next")->set_alpha(1);
-    show_menu_page(app, 1);
-}
-
-void toys(AppRoot& app) {
-    app.item("exitButton_mc")->hide();
-    app.item("icon2")->show();
-    plat::Item* toy = app.item("toy");
-    toy->show();
-    toy->goto_and_play(2);
-}
-
-void toyF(AppRoot& app) {
-    app.item("exitButton_mc")->show();
-    app.item("icon2")->hide();
-    plat::Item* toy = app.item("toy");
-    toy->hide();
-    toy->goto_and_stop(1);
-}
-
-void logName_Yes(AppRoot& app) { app.item("logNameMsg")->hide(); }
 
 } // namespace app

@@ -16,10 +16,4 @@ std::vector<plat::ItemDef> home_items(AppRoot& app);
 // The script of position 73.
 void enterHome(AppRoot& app, plat::Item& root);
 
-void nextBtn(AppRoot& app);
-void prevBtn(AppRoot& app);
-void toys(AppRoot& app);
-void toyF(AppRoot& app);
-void logName_Yes(AppRoot& app);
-
 } // namespace app

@@ -10,6 +10,10 @@ namespace app {
 
 namespace {
 
+void loopSound(AppRoot& app);
+void onClickPause(AppRoot& app);
+void onClickPlay(AppRoot& app);
+
 // Plays the music from `from_ms` at the music's volume and makes it the current
 // playback, looping on its completion.
 void play_music(AppRoot& app, double from_ms) {
@@ -23,10 +27,9 @@ void place_music_buttons(AppRoot& app, const plat::Item& anchor) {
     double x = 0, y = 0;
     anchor.to_root(x, y);
     for (const char* name : {"sound_btn", "pus_btn"}) {
-        if (plat::Item* b = app.item(name)) {
-            b->set_x(x);
-            b->set_y(y);
-        }
+        plat::Item& b = app.at(name);
+        b.set_x(x);
+        b.set_y(y);
     }
 }
 
@@ -41,8 +44,8 @@ std::vector<plat::ItemDef> music_button_items() {
 void startMusic(AppRoot& app) {
     app.myTransform5 = SoundSettings{1};
     app.mysound = artwork::music_sound();
-    plat::Item* pause = app.item("sound_btn");
-    plat::Item* play = app.item("pus_btn");
+    plat::Item* pause = &app.at("sound_btn");
+    plat::Item* play = &app.at("pus_btn");
     pause->wire(plat::Event::Tap, "onClickPause", [&app](const plat::EventInfo&) { onClickPause(app); });
     play->wire(plat::Event::Tap, "onClickPlay", [&app](const plat::EventInfo&) { onClickPlay(app); });
     app.state.lastPosition = 0;
@@ -50,23 +53,28 @@ void startMusic(AppRoot& app) {
     play->hide();
 }
 
+namespace {
+
 void onClickPause(AppRoot& app) {
     app.state.lastPosition = app.myChannel->position_ms();
-    app.item("pus_btn")->show();
-    app.item("sound_btn")->hide();
+    app.at("pus_btn").show();
+    app.at("sound_btn").hide();
     app.myChannel->stop();
 }
 
 void onClickPlay(AppRoot& app) {
-    app.item("pus_btn")->hide();
-    app.item("sound_btn")->show();
+    app.at("pus_btn").hide();
+    app.at("sound_btn").show();
     // A pause taken at the very end leaves nothing to play; the mixer then starts at 0.
     play_music(app, app.state.lastPosition);
 }
 
+// On each completion of the music: plays it again from its start.
 void loopSound(AppRoot& app) {
     // Every loop is the whole music; only a resume starts part-way.
     play_music(app, 0);
 }
+
+} // namespace
 
 } // namespace app

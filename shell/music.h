@@ -16,9 +16,5 @@ std::vector<plat::ItemDef> music_button_items();
 
 // The script of position 70.
 void startMusic(AppRoot& app);
-void onClickPause(AppRoot& app);
-void onClickPlay(AppRoot& app);
-// On each completion of the music: plays it again from its start.
-void loopSound(AppRoot& app);
 
 } // namespace app

@@ -64,83 +64,93 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
     };
 }
 
-void show_sign_in_state(AppRoot& app) {
-    if (!is_set(app.state.Log_txt)) return;
-    app.item("logout_mc")->show();
-    app.item("login_mc")->hide();
-    const auto* name = std::get_if<std::string>(&app.state.varTxt1);
-    app.item("Login_name")->set_text(name ? *name : std::string{});
-}
+namespace {
 
-void restrict_name_fields(AppRoot& app) {
-    app.item("msgLogin/txt_name")->set_restriction(name_restriction());
-    app.item("msgLogin/txt_tech")->set_restriction(name_restriction());
-}
+// Clicked1: login_mc opens the name dialog.
+void open_name_dialog(AppRoot& app) { app.at("msgLogin").show(); }
 
-void wire_sign_in(AppRoot& app) {
-    auto tap = [&app](const char* path, const char* name, void (*fn)(AppRoot&)) {
-        app.item(path)->wire(Event::Tap, name, [&app, fn](const EventInfo&) { fn(app); });
-    };
-    tap("msgLogin/btnLogin", "Clicked3", Clicked3);
-    tap("msgLogin/btnCancle", "Clicked4", Clicked4);
-    tap("login_mc", "Clicked1", Clicked1);
-    tap("logout_mc", "Clicked2", Clicked2);
-    tap("quitNameMsg/qNameYes", "Clickedyes", Clickedyes);
-    tap("quitNameMsg/qNameNo", "Clickedno", Clickedno);
-}
-
-void wire_name_changes(AppRoot& app) {
-    app.item("msgLogin/txt_name")->wire(Event::Change, "setText", [&app](const EventInfo&) {
-        app.item("msgLogin/ok1")->hide();
-    });
-    app.item("msgLogin/txt_tech")->wire(Event::Change, "setText2", [&app](const EventInfo&) {
-        app.item("msgLogin/ok2")->hide();
-    });
-}
-
-void Clicked1(AppRoot& app) { app.item("msgLogin")->show(); }
-
-void Clicked3(AppRoot& app) {
-    const std::string student = app.item("msgLogin/txt_name")->text();
-    const std::string teacher = app.item("msgLogin/txt_tech")->text();
+// Clicked3: the name dialog's sign-in button: both names, or the missing-name line.
+void sign_in(AppRoot& app) {
+    const std::string student = app.at("msgLogin/txt_name").text();
+    const std::string teacher = app.at("msgLogin/txt_tech").text();
     if (student.empty() || teacher.empty()) {
-        app.item("msgLogin/ta")->show();
+        app.at("msgLogin/ta").show();
         return;
     }
     app.state.Log_txt = 1;
     app.state.varTxt1 = student;
     app.state.varTxt2 = teacher;
-    app.item("Login_name")->set_text(student);
-    app.item("msgLogin")->hide();
-    app.item("logout_mc")->show();
-    app.item("login_mc")->hide();
+    app.at("Login_name").set_text(student);
+    app.at("msgLogin").hide();
+    app.at("logout_mc").show();
+    app.at("login_mc").hide();
 }
 
-void Clicked4(AppRoot& app) {
-    app.item("msgLogin/txt_name")->set_text({});
-    app.item("msgLogin/txt_tech")->set_text({});
-    app.item("msgLogin")->hide();
+// Clicked4: the name dialog's cancel button clears both names and signs out.
+void cancel_sign_in(AppRoot& app) {
+    app.at("msgLogin/txt_name").set_text({});
+    app.at("msgLogin/txt_tech").set_text({});
+    app.at("msgLogin").hide();
     app.state.Log_txt = 0;
     // The home screen is rebuilt here; nothing of the old one is touched after.
     app.returnHome();
 }
 
-void Clicked2(AppRoot& app) {
-    app.item("quitNameMsg")->show();
+// Clicked2: logout_mc asks first.
+void ask_logout(AppRoot& app) {
+    app.at("quitNameMsg").show();
     app.play_click();
 }
 
-void Clickedno(AppRoot& app) { app.item("quitNameMsg")->hide(); }
+// Clickedno: the logout confirmation closes.
+void cancel_logout(AppRoot& app) { app.at("quitNameMsg").hide(); }
 
-void Clickedyes(AppRoot& app) {
+// Clickedyes: signs out and clears the names.
+void confirm_logout(AppRoot& app) {
     app.state.Log_txt = 0;
-    app.item("Login_name")->set_text({});
+    app.at("Login_name").set_text({});
     app.state.varTxt1 = std::string{};
     app.state.varTxt2 = std::string{};
-    app.item("login_mc")->show();
-    app.item("logout_mc")->hide();
-    app.item("msgLogin")->hide();
+    app.at("login_mc").show();
+    app.at("logout_mc").hide();
+    app.at("msgLogin").hide();
     app.returnHome();
+}
+
+} // namespace
+
+void show_sign_in_state(AppRoot& app) {
+    if (!is_set(app.state.Log_txt)) return;
+    app.at("logout_mc").show();
+    app.at("login_mc").hide();
+    const auto* name = std::get_if<std::string>(&app.state.varTxt1);
+    app.at("Login_name").set_text(name ? *name : std::string{});
+}
+
+void restrict_name_fields(AppRoot& app) {
+    app.at("msgLogin/txt_name").set_restriction(name_restriction());
+    app.at("msgLogin/txt_tech").set_restriction(name_restriction());
+}
+
+void wire_sign_in(AppRoot& app) {
+    auto tap = [&app](const char* path, const char* name, void (*fn)(AppRoot&)) {
+        app.at(path).wire(Event::Tap, name, [&app, fn](const EventInfo&) { fn(app); });
+    };
+    tap("msgLogin/btnLogin", "Clicked3", sign_in);
+    tap("msgLogin/btnCancle", "Clicked4", cancel_sign_in);
+    tap("login_mc", "Clicked1", open_name_dialog);
+    tap("logout_mc", "Clicked2", ask_logout);
+    tap("quitNameMsg/qNameYes", "Clickedyes", confirm_logout);
+    tap("quitNameMsg/qNameNo", "Clickedno", cancel_logout);
+}
+
+void wire_name_changes(AppRoot& app) {
+    app.at("msgLogin/txt_name").wire(Event::Change, "setText", [&app](const EventInfo&) {
+        app.at("msgLogin/ok1").hide();
+    });
+    app.at("msgLogin/txt_tech").wire(Event::Change, "setText2", [&app](const EventInfo&) {
+        app.at("msgLogin/ok2").hide();
+    });
 }
 
 } // namespace app

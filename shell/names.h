@@ -22,11 +22,4 @@ void restrict_name_fields(AppRoot& app);
 void wire_sign_in(AppRoot& app);
 void wire_name_changes(AppRoot& app);
 
-void Clicked1(AppRoot& app);
-void Clicked2(AppRoot& app);
-void Clicked3(AppRoot& app);
-void Clicked4(AppRoot& app);
-void Clickedyes(AppRoot& app);
-void Clickedno(AppRoot& app);
-
 } // namespace app

@@ -85,26 +85,25 @@ void lay_out_picture(AppRoot& app, PictureAhead& ahead) {
 
 } // namespace
 
-void OnPrintStages(AppRoot& app) {
-    if (plat::Item* dialog = app.item("save_image")) dialog->show();
+void ask_save(AppRoot& app) {
+    app.at("save_image").show();
     app.play_click();
     // While the question is asked, the picture's texts are laid out, so a
     // confirmation only has to paint it.
     lay_out_picture(app, app.picture_ahead);
 }
 
-void cancelprint(AppRoot& app) {
-    if (plat::Item* dialog = app.item("save_image")) dialog->hide();
+void cancel_save(AppRoot& app) {
+    app.at("save_image").hide();
     app.picture_ahead = {};
 }
 
-void OnPrintStages2(AppRoot& app) {
-    if (plat::Item* dialog = app.item("save_image")) dialog->hide();
+void confirm_save(AppRoot& app) {
+    app.at("save_image").hide();
     PictureAhead ahead = std::move(app.picture_ahead);
     app.picture_ahead = {};
     if (!app.crm) return; // only before start-up has made the gallery object
-    std::weak_ptr<plat::Item> notice;
-    if (plat::Item* n = app.item("txt_save")) notice = n->weak_from_this();
+    std::weak_ptr<plat::Item> notice = app.at("txt_save").weak_from_this();
     app.crm->wire_complete("onSaved", [&app] { onSaved(app); });
     // The gallery paints the picture as it takes it, band by band.
     app.crm->add(picture_rows(app, ahead), notice);

@@ -11,8 +11,8 @@ class AppRoot;
 // printReport, save_image (with q_Yes and q_No) and txt_save, in stacking order.
 std::vector<plat::ItemDef> save_picture_items();
 
-void OnPrintStages(AppRoot& app);  // tap on printReport
-void cancelprint(AppRoot& app);    // tap on save_image's q_No
-void OnPrintStages2(AppRoot& app); // tap on save_image's q_Yes
+void ask_save(AppRoot& app);     // OnPrintStages: tap on printReport
+void cancel_save(AppRoot& app);  // cancelprint: tap on save_image's q_No
+void confirm_save(AppRoot& app); // OnPrintStages2: tap on save_image's q_Yes
 
 } // namespace app

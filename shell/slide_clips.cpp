@@ -18,15 +18,15 @@ void nxtM2Fun(Item& slide) { slide.next_frame(); }
 void prvM2Fun(Item& slide) { slide.prev_frame(); }
 
 void bt1Fun(Item& slide) {
-    slide.child("mc")->stop();
-    slide.child("bt2")->show();
-    slide.child("bt1")->hide();
+    slide.at("mc").stop();
+    slide.at("bt2").show();
+    slide.at("bt1").hide();
 }
 
 void bt2Fun(Item& slide) {
-    slide.child("mc")->play();
-    slide.child("bt1")->show();
-    slide.child("bt2")->hide();
+    slide.at("mc").play();
+    slide.at("bt1").show();
+    slide.at("bt2").hide();
 }
 
 // The inner animation: a dot that walks along a track and starts again.
@@ -75,28 +75,28 @@ std::shared_ptr<plat::ClipDef> slide_def() {
     clip->children.push_back(on_pages(defs::item("prvM2", "slide/prvM2", plat::Rect{600, 440, 160, 60})));
 
     clip->scripts[kSlideFirstPage] = [](Item& c) {
-        c.child("nxtM2")->wire(Event::Tap, "nxtM2Fun", [&c](const EventInfo&) { nxtM2Fun(c); });
-        c.child("prvM2")->wire(Event::Tap, "prvM2Fun", [&c](const EventInfo&) { prvM2Fun(c); });
-        c.child("bt2")->hide();
-        c.child("bt1")->wire(Event::Tap, "bt1Fun", [&c](const EventInfo&) { bt1Fun(c); });
-        c.child("bt2")->wire(Event::Tap, "bt2Fun", [&c](const EventInfo&) { bt2Fun(c); });
+        c.at("nxtM2").wire(Event::Tap, "nxtM2Fun", [&c](const EventInfo&) { nxtM2Fun(c); });
+        c.at("prvM2").wire(Event::Tap, "prvM2Fun", [&c](const EventInfo&) { prvM2Fun(c); });
+        c.at("bt2").hide();
+        c.at("bt1").wire(Event::Tap, "bt1Fun", [&c](const EventInfo&) { bt1Fun(c); });
+        c.at("bt2").wire(Event::Tap, "bt2Fun", [&c](const EventInfo&) { bt2Fun(c); });
         c.stop();
-        c.child("prvM2")->hide();
-        c.child("nxtM2")->show();
+        c.at("prvM2").hide();
+        c.at("nxtM2").show();
     };
     clip->scripts[kSlideFirstPage + 1] = [](Item& c) {
         c.stop();
-        c.child("prvM2")->show();
+        c.at("prvM2").show();
     };
     for (int p = kSlideFirstPage + 2; p <= 30; ++p) clip->scripts[p] = [](Item& c) { c.stop(); };
     for (int p : {31, 32})
         clip->scripts[p] = [](Item& c) {
             c.stop();
-            c.child("nxtM2")->show();
+            c.at("nxtM2").show();
         };
     clip->scripts[kSlideLastPage] = [](Item& c) {
         c.stop();
-        c.child("nxtM2")->hide();
+        c.at("nxtM2").hide();
     };
     return clip;
 }

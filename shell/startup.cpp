@@ -9,17 +9,22 @@
 
 namespace app {
 
+namespace {
+
+// SoundLoadeds: the intro sound, once, at its volume.
+void play_intro_sound(AppRoot& app) { app.runtime().mixer.play(app.sound, 0, app.myTransform->volume); }
+
+} // namespace
+
 void startApp(AppRoot& app, plat::Item&) {
     app.runtime().system.request_full_screen();
     app.state.Log_txt = 0;
     app.sound = artwork::intro_sound();
     app.myTransform = SoundSettings{0.1};
-    SoundLoadeds(app);
+    play_intro_sound(app);
     app.sound1 = artwork::click_sound();
     app.myTransform1 = SoundSettings{0.1};
 }
-
-void SoundLoadeds(AppRoot& app) { app.runtime().mixer.play(app.sound, 0, app.myTransform->volume); }
 
 void prepareGallery(AppRoot& app) {
     app.crm = std::make_unique<plat::PhotoGallery>(app.runtime().loop, app.runtime().system, app.runtime().gallery);

@@ -11,8 +11,6 @@ class AppRoot;
 // Position 1. Gets the root item, since AppRoot's own pointer to it is set only
 // once the root has been made.
 void startApp(AppRoot& app, plat::Item& root);
-// Plays the intro sound once at its volume.
-void SoundLoadeds(AppRoot& app);
 // Position 71.
 void prepareGallery(AppRoot& app);
 // Position 72.
