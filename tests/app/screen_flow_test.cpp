@@ -6,7 +6,8 @@ using namespace exam_tests;
 
 namespace {
 
-constexpr int kKey[25] = {2, 1, 3, 1, 1, 4, 2, 1, 3, 3, 2, 4, 1, 2, 1, 1, 2, 4, 3, 1, 2, 4, 2, 1, 2};
+// Exam 1's keyed option of question q.
+int key(int q) { return exam_case(1).keyed(q); }
 
 struct ScreenFlowTest : ExamFixture {
     void SetUp() override {
@@ -144,14 +145,14 @@ TEST_F(ScreenFlowTest, SubmissionTotalsReportsAndMarks) {
         int bar_frame;
     };
     std::vector<std::pair<int, int>> all_keyed, mixed;
-    for (int q = 1; q <= 25; ++q) all_keyed.push_back({q, kKey[q - 1]});
+    for (int q = 1; q <= 25; ++q) all_keyed.push_back({q, key(q)});
     // 12 keyed; question 3 answered keyed then changed, question 4 wrong then keyed.
-    for (int q = 5; q <= 16; ++q) mixed.push_back({q, kKey[q - 1]});
-    mixed.push_back({3, kKey[2]});
-    mixed.push_back({3, kKey[2] % 4 + 1});
-    mixed.push_back({4, kKey[3] % 4 + 1});
-    mixed.push_back({4, kKey[3]});
-    mixed.push_back({20, kKey[19] % 4 + 1});
+    for (int q = 5; q <= 16; ++q) mixed.push_back({q, key(q)});
+    mixed.push_back({3, key(3)});
+    mixed.push_back({3, key(3) % 4 + 1});
+    mixed.push_back({4, key(4) % 4 + 1});
+    mixed.push_back({4, key(4)});
+    mixed.push_back({20, key(20) % 4 + 1});
     const Case cases[] = {
         {"nothing answered", {}, 0, 1},
         {"mixed", mixed, 52, 52},
@@ -194,7 +195,7 @@ TEST_F(ScreenFlowTest, SubmissionTotalsReportsAndMarks) {
 TEST_F(ScreenFlowTest, ScoreBarDrawsTheTotal) {
     for (int q = 1; q <= 12; ++q) {
         open(q);
-        choose(q, kKey[q - 1]);
+        choose(q, key(q));
     }
     submit(); // 48
     h->advance_ms(500);
@@ -223,9 +224,9 @@ TEST_F(ScreenFlowTest, ConfirmationNoOnlyHides) {
 
 TEST_F(ScreenFlowTest, ReviewThroughSwipes) {
     open(1);
-    choose(1, kKey[0]);
+    choose(1, key(1));
     open(2);
-    choose(2, kKey[1] % 4 + 1);
+    choose(2, key(2) % 4 + 1);
     submit();
     open(1);
     EXPECT_EQ(h->frame(clip_path("cor1")), 1);
@@ -233,8 +234,8 @@ TEST_F(ScreenFlowTest, ReviewThroughSwipes) {
     h->frames(1);
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(h->frame(clip_path("cor2")), 2);
-    EXPECT_EQ(h->frame(clip_path(option_name(2, kKey[1]))), 3);
-    EXPECT_EQ(h->frame(clip_path(option_name(2, kKey[1] % 4 + 1))), 2);
+    EXPECT_EQ(h->frame(clip_path(option_name(2, key(2)))), 3);
+    EXPECT_EQ(h->frame(clip_path(option_name(2, key(2) % 4 + 1))), 2);
 }
 
 TEST_F(ScreenFlowTest, LeavingGoesHomeSignedInAndTakesTheSwipeAlong) {
@@ -281,7 +282,7 @@ TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
 
 TEST_F(ScreenFlowTest, TimeUpWithAPageOpenThenItsButtonSubmits) {
     open(3);
-    choose(3, kKey[2]);
+    choose(3, key(3));
     h->advance_ms(30 * 60 * 1000.0);
     ASSERT_TRUE(h->visible("WrongMsg"));
     EXPECT_TRUE(h->visible("ex1_msg"));
