@@ -1,28 +1,14 @@
 // Exam 1 from the home menu to the saved picture, and what a visit leaves
 // behind for the next one.
-#include "tests/app/exam_fixture.h"
+#include "tests/app/exam_visit.h"
 
 using namespace exam_tests;
 
 namespace {
 
-constexpr int kKey[25] = {2, 1, 3, 1, 1, 4, 2, 1, 3, 3, 2, 4, 1, 2, 1, 1, 2, 4, 3, 1, 2, 4, 2, 1, 2};
 
-struct Exam1Run : ExamFixture {
-    void sign_in() {
-        h->sign_in("سارة", "عمر");
-        ASSERT_EQ(h->number("Log_txt"), 1);
-    }
-    void start_exam1() {
-        ASSERT_TRUE(h->tap("btn1").handled);
-        ASSERT_EQ(h->position(), 85);
-    }
-    int clicks() const {
-        int n = 0;
-        for (const auto& e : h->rt.mixer.log())
-            if (e.asset == "S1") ++n;
-        return n;
-    }
+struct Exam1Run : ExamVisitTest {
+    void sign_in() { ExamVisit::sign_in("سارة", "عمر"); }
     bool print_takes_taps() { return h->item("printReport")->pointer_enabled(); }
 };
 
@@ -30,13 +16,13 @@ struct Exam1Run : ExamFixture {
 
 TEST_F(Exam1Run, FromTheMenuToTheSavedPicture) {
     sign_in();
-    start_exam1();
+    enter(1);
     EXPECT_EQ(h->text("TimeExam1/timerDisplay"), "30:00");
     for (int q = 1; q <= 25; ++q) {
         open(q);
-        choose(q, q <= 20 ? kKey[q - 1] : kKey[q - 1] % 4 + 1);
+        choose(q, q <= 20 ? row().keyed(q) : row().keyed(q) % 4 + 1);
     }
-    ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
+    ASSERT_TRUE(h->tap(in_clip("exit_mc")).handled);
     EXPECT_FALSE(h->tap("printReport").reached);
 
     const int before = clicks();
@@ -59,7 +45,7 @@ TEST_F(Exam1Run, FromTheMenuToTheSavedPicture) {
 
 TEST_F(Exam1Run, SaveButtonTakesTapsOnlyAfterSubmissionWhileNoQuestionIsOpen) {
     sign_in();
-    start_exam1();
+    enter(1);
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -68,11 +54,11 @@ TEST_F(Exam1Run, SaveButtonTakesTapsOnlyAfterSubmissionWhileNoQuestionIsOpen) {
     const Step steps[] = {
         {"entry", [] {}, false},
         {"open", [&] { open(4); }, false},
-        {"close before submission", [&] { h->tap(clip_path("exit_mc")); }, false},
+        {"close before submission", [&] { h->tap(in_clip("exit_mc")); }, false},
         {"submission", [&] { submit(); }, true},
         {"open in review", [&] { open(4); }, false},
         {"swipe while open", [&] { h->swipe(+1); h->frames(1); }, false},
-        {"close after submission", [&] { h->tap(clip_path("exit_mc")); }, true},
+        {"close after submission", [&] { h->tap(in_clip("exit_mc")); }, true},
     };
     for (const Step& s : steps) {
         s.act();
@@ -102,9 +88,9 @@ TEST_F(Exam1Run, LeavingDiscardsTheAttemptBeforeOrAfterSubmission) {
     sign_in();
     for (bool submitted : {false, true}) {
         SCOPED_TRACE(submitted ? "after submission" : "before submission");
-        start_exam1();
+        enter(1);
         open(6);
-        choose(6, kKey[5]);
+        choose(6, row().keyed(6));
         if (submitted) submit();
         h->advance_ms(3000);
         const int before = clicks();
@@ -119,10 +105,10 @@ TEST_F(Exam1Run, LeavingDiscardsTheAttemptBeforeOrAfterSubmission) {
         EXPECT_EQ(h->position(), 73);
 
         // The next visit is a fresh attempt.
-        start_exam1();
+        enter(1);
         EXPECT_EQ(h->text("TimeExam1/timerDisplay"), "30:00");
         EXPECT_EQ(h->number("Loc"), 0);
-        EXPECT_EQ(h->number("Pusf" + std::to_string(kKey[5])), 0);
+        EXPECT_EQ(h->number("Pusf" + std::to_string(row().keyed(6))), 0);
         EXPECT_EQ(h->number("correct6"), 0);
         EXPECT_EQ(h->number("MarkQ6"), 0);
         EXPECT_DOUBLE_EQ(h->alpha("N6"), 1.0);
@@ -132,13 +118,13 @@ TEST_F(Exam1Run, LeavingDiscardsTheAttemptBeforeOrAfterSubmission) {
         EXPECT_FALSE(print_takes_taps());
         open(6);
         for (int k = 1; k <= 4; ++k) {
-            plat::Item* o = h->item(clip_path(option_name(6, k)));
+            plat::Item* o = h->item(option(6, k));
             EXPECT_EQ(o->frame(), 1);
             EXPECT_TRUE(o->pointer_enabled());
         }
-        EXPECT_FALSE(h->visible(clip_path("cor6")));
-        ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
-        leave_exam();
+        EXPECT_FALSE(h->visible(in_clip("cor6")));
+        ASSERT_TRUE(h->tap(in_clip("exit_mc")).handled);
+        leave();
         ASSERT_EQ(h->position(), 73);
     }
 }
@@ -147,8 +133,8 @@ TEST_F(Exam1Run, SwipeAtHomeDoesNothing) {
     sign_in();
     h->swipe(+1);
     h->frames(1);
-    start_exam1();
-    leave_exam();
+    enter(1);
+    leave();
     const int page_before = h->frame("msgLogin");
     h->swipe(+1);
     h->swipe(-1);

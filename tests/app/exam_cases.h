@@ -6,12 +6,8 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "harness/app_harness.h"
 #include "exams/exam_row.h"
 
 namespace exam_tests {
@@ -571,23 +567,5 @@ inline const std::array<ExamCase, app::kExams>& exam_cases() {
 }
 
 inline const ExamCase& exam_case(int exam) { return exam_cases()[static_cast<std::size_t>(exam - 1)]; }
-
-// As a pupil comes to an exam: from the home screen, sign in with both names
-// through the name dialog, then the exam's menu button (exams 6 to 10 behind
-// the menu's next page).
-inline void sign_in_and_enter(testing_support::AppHarness& h, const ExamCase& c, std::string_view student = "Sara",
-                              std::string_view teacher = "Omar") {
-    ASSERT_EQ(h.position(), 73);
-    ASSERT_TRUE(h.tap("login_mc").handled);
-    h.type("msgLogin/txt_name", student);
-    h.type("msgLogin/txt_tech", teacher);
-    ASSERT_TRUE(h.tap("msgLogin/btnLogin").handled);
-    ASSERT_EQ(h.number("Log_txt"), 1.0);
-    if (app::exam_row(c.exam).menu.page > 1) {
-        ASSERT_TRUE(h.tap("btn_next").handled);
-    }
-    ASSERT_TRUE(h.tap(c.menu_button).handled);
-    ASSERT_EQ(h.position(), c.position);
-}
 
 } // namespace exam_tests

@@ -16,7 +16,7 @@
 #include "harness/app_harness.h"
 #include "platform/item.h"
 #include "shell/state.h"
-#include "tests/app/exam_cases.h"
+#include "tests/app/exam_visit.h"
 
 namespace {
 
@@ -55,62 +55,28 @@ std::set<std::string> changed(const std::map<std::string, std::string>& before,
     return out;
 }
 
-class ExamDriver : public ::testing::Test {
-protected:
-    std::unique_ptr<AppHarness> h = std::make_unique<AppHarness>();
-
-    // A new app, for the next case of a table.
-    void restart() { h = std::make_unique<AppHarness>(); }
-
-    std::string in_clip(const ExamCase& c, const std::string& name) { return std::string(c.clip) + "/" + name; }
-
-    bool wired(const std::string& path, plat::Event e, const std::string& handler) {
-        plat::Item* i = h->item(path);
-        return i && i->wired(e, handler);
-    }
-
-    void sign_in_and_open(const ExamCase& c) {
-        h->launch();
-        ASSERT_NO_FATAL_FAILURE(exam_tests::sign_in_and_enter(*h, c, "Sara", "Huda"));
-        ASSERT_NE(h->item(c.clip), nullptr);
-    }
-
-    // Opens question q from the grid and lets the zoom-in finish.
-    void open(const ExamCase& c, int q) {
-        ASSERT_TRUE(h->tap(c.grid + std::to_string(q)).handled) << "grid button " << q;
-        h->frames(4);
-        ASSERT_TRUE(h->visible(c.clip));
-        ASSERT_EQ(h->frame(c.clip), q);
-    }
-
-    void choose(const ExamCase& c, int q, int k) {
-        ASSERT_TRUE(h->tap(in_clip(c, c.option(q, k))).handled) << "question " << q << " option " << k;
-    }
-
-    // Closes an open question first, so the submit button is surely in reach.
-    void submit(const ExamCase& c) {
-        if (h->visible(c.clip)) {
-            ASSERT_TRUE(h->tap(in_clip(c, c.close)).handled);
-        }
-        ASSERT_TRUE(h->tap(c.submit).handled);
-        ASSERT_TRUE(h->tap("EexamMsg/qYes").handled);
-        ASSERT_EQ(h->number(c.submitted), 1.0);
+struct ExamDriver : exam_tests::ExamVisitTest {
+    void start(int exam) {
+        ASSERT_NO_FATAL_FAILURE(sign_in("Sara", "Huda"));
+        ASSERT_NO_FATAL_FAILURE(enter(exam));
+        ASSERT_NE(h->item(row().clip), nullptr);
     }
 
     // Review of page q after the user chose option `chosen` (0: none) on it.
-    void expect_review_page(const ExamCase& c, int q, int chosen) {
+    void expect_review_page(int q, int chosen) {
+        const ExamCase& c = row();
         SCOPED_TRACE("review of question " + std::to_string(q));
-        open(c, q);
+        open(q);
         const int key = keyed(c, q);
         for (int k = 1; k <= 4; ++k) {
-            plat::Item* option = h->item(in_clip(c, c.option(q, k)));
+            plat::Item* option = h->item(in_clip(c.option(q, k)));
             ASSERT_NE(option, nullptr);
             const int look = k == key ? 3 : (k == chosen ? 2 : 1);
             EXPECT_EQ(option->frame(), look) << "option " << k;
             EXPECT_FALSE(option->pointer_enabled()) << "option " << k;
             EXPECT_FALSE(option->hand_cursor()) << "option " << k;
         }
-        const std::string mark = in_clip(c, c.page_result + std::to_string(q));
+        const std::string mark = in_clip(c.page_result + std::to_string(q));
         EXPECT_TRUE(h->visible(mark));
         EXPECT_EQ(h->frame(mark), chosen == key ? 1 : 2);
     }
@@ -126,34 +92,34 @@ TEST_P(ExamRun, AnsweringEveryQuestionScoresByTheKeyAndReviewShowsIt) {
     for (int choice = 0; choice <= 4; ++choice) {
         SCOPED_TRACE(choice == 0 ? std::string("keyed option everywhere") : "option " + std::to_string(choice) + " everywhere");
         restart();
-        sign_in_and_open(c);
+        start(c.exam);
         if (HasFatalFailure()) return;
         for (int q = 1; q <= 25; ++q) {
             SCOPED_TRACE("question " + std::to_string(q));
-            open(c, q);
+            open(q);
             if (HasFatalFailure()) return;
             for (int k = 1; k <= 4; ++k)
-                EXPECT_TRUE(wired(in_clip(c, c.option(q, k)), plat::Event::Tap, c.handler(q, k))) << c.handler(q, k);
+                EXPECT_TRUE(wired(in_clip(c.option(q, k)), plat::Event::Tap, c.handler(q, k))) << c.handler(q, k);
             const int k = choice == 0 ? keyed(c, q) : choice;
-            choose(c, q, k);
+            choose(q, k);
             if (HasFatalFailure()) return;
             const bool right = k == keyed(c, q);
             const std::string n = std::to_string(q);
             for (int o = 1; o <= 4; ++o) {
                 EXPECT_EQ(h->number(c.chosen(q, o)), o == k ? 1.0 : 0.0) << c.chosen(q, o);
-                EXPECT_EQ(h->frame(in_clip(c, c.option(q, o))), o == k ? 2 : 1);
+                EXPECT_EQ(h->frame(in_clip(c.option(q, o))), o == k ? 2 : 1);
             }
             EXPECT_EQ(h->number(c.correct + n), right ? 1.0 : 0.0);
             EXPECT_EQ(h->number(c.mark + n), right ? 4.0 : 0.0);
             EXPECT_EQ(h->number(c.copy + n), right ? 1.0 : 0.0);
             EXPECT_DOUBLE_EQ(h->alpha(c.marker + n), 0.4);
         }
-        submit(c);
+        close_and_submit();
         if (HasFatalFailure()) return;
         const double expected = choice == 0 ? 100 : c.same_option_total[static_cast<std::size_t>(choice - 1)];
         EXPECT_EQ(h->number(c.total), expected);
         for (int q = 1; q <= 25; ++q) {
-            expect_review_page(c, q, choice == 0 ? keyed(c, q) : choice);
+            expect_review_page(q, choice == 0 ? keyed(c, q) : choice);
             if (HasFatalFailure()) return;
         }
     }
@@ -163,17 +129,17 @@ TEST_P(ExamRun, AnsweringEveryQuestionScoresByTheKeyAndReviewShowsIt) {
 // on an option in review changes no field and no look.
 TEST_P(ExamRun, UnansweredReviewShowsKeyAndIgnoresTaps) {
     const ExamCase& c = exam_case(GetParam());
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
-    submit(c);
+    close_and_submit();
     EXPECT_EQ(h->number(c.total), 0.0);
-    for (int q : {1, 9, 12, 14, 25}) expect_review_page(c, q, 0);
-    open(c, 14);
+    for (int q : {1, 9, 12, 14, 25}) expect_review_page(q, 0);
+    open(14);
     const auto before = snapshot(*h);
     const int other = keyed(c, 14) == 1 ? 2 : 1;
-    EXPECT_FALSE(h->tap(in_clip(c, c.option(14, other))).handled);
+    EXPECT_FALSE(h->tap(in_clip(c.option(14, other))).handled);
     EXPECT_TRUE(changed(before, snapshot(*h)).empty());
-    EXPECT_EQ(h->frame(in_clip(c, c.option(14, other))), 1);
+    EXPECT_EQ(h->frame(in_clip(c.option(14, other))), 1);
     EXPECT_DOUBLE_EQ(h->alpha(std::string(c.marker) + "14"), 1.0);
 }
 
@@ -210,23 +176,23 @@ TEST_F(ExamDriver, IrregularNamesWriteOnlyTheirOwnExamsFields) {
         SCOPED_TRACE("exam " + std::to_string(t.exam) + " question " + std::to_string(t.q));
         const ExamCase& c = exam_case(t.exam);
         restart();
-        sign_in_and_open(c);
+        start(c.exam);
         if (HasFatalFailure()) return;
-        open(c, t.q);
+        open(t.q);
         for (int k = 0; k < 4; ++k)
-            EXPECT_TRUE(wired(in_clip(c, t.options[k]), plat::Event::Tap, t.handlers[k])) << t.handlers[k];
+            EXPECT_TRUE(wired(in_clip(t.options[k]), plat::Event::Tap, t.handlers[k])) << t.handlers[k];
         const int key = keyed(c, t.q);
         const int other = key == 1 ? 2 : 1;
 
         auto before = snapshot(*h);
-        ASSERT_TRUE(h->tap(in_clip(c, t.options[key - 1])).handled);
+        ASSERT_TRUE(h->tap(in_clip(t.options[key - 1])).handled);
         EXPECT_EQ(changed(before, snapshot(*h)),
                   (std::set<std::string>{t.chosen[key - 1], t.correct, t.mark, t.copy}));
         EXPECT_EQ(h->number(t.chosen[key - 1]), 1.0);
         EXPECT_EQ(h->number(t.mark), 4.0);
 
         before = snapshot(*h);
-        ASSERT_TRUE(h->tap(in_clip(c, t.options[other - 1])).handled);
+        ASSERT_TRUE(h->tap(in_clip(t.options[other - 1])).handled);
         EXPECT_EQ(changed(before, snapshot(*h)),
                   (std::set<std::string>{t.chosen[key - 1], t.chosen[other - 1], t.correct, t.mark, t.copy}));
         EXPECT_EQ(h->number(t.chosen[other - 1]), 1.0);
@@ -236,68 +202,68 @@ TEST_F(ExamDriver, IrregularNamesWriteOnlyTheirOwnExamsFields) {
             EXPECT_DOUBLE_EQ(h->alpha(c.marker + std::to_string(q)), q == t.q ? 0.4 : 1.0) << "marker " << q;
 
         // The choice comes back when the page is built again.
-        open(c, t.q == 1 ? 2 : 1);
-        open(c, t.q);
-        EXPECT_EQ(h->frame(in_clip(c, t.options[other - 1])), 2);
-        EXPECT_EQ(h->frame(in_clip(c, t.options[key - 1])), 1);
+        open(t.q == 1 ? 2 : 1);
+        open(t.q);
+        EXPECT_EQ(h->frame(in_clip(t.options[other - 1])), 2);
+        EXPECT_EQ(h->frame(in_clip(t.options[key - 1])), 1);
     }
 }
 
 // Help on every page that has it, none on the others; it opens in review too.
 TEST_P(ExamRun, HelpSetsFollowEachExam) {
     const ExamCase& c = exam_case(GetParam());
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
     const std::string icon = c.help_icon;
     const std::string popup = c.help_popup;
     const std::string hide = c.help_hide;
     for (int q = 1; q <= 25; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
-        open(c, q);
+        open(q);
         if (HasFatalFailure()) return;
         const std::string n = std::to_string(q);
         if (c.no_help.count(q)) {
-            EXPECT_FALSE(h->exists(in_clip(c, icon + n)));
-            EXPECT_FALSE(h->exists(in_clip(c, popup + n)));
-            EXPECT_FALSE(h->exists(in_clip(c, hide + n)));
+            EXPECT_FALSE(h->exists(in_clip(icon + n)));
+            EXPECT_FALSE(h->exists(in_clip(popup + n)));
+            EXPECT_FALSE(h->exists(in_clip(hide + n)));
             continue;
         }
-        EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
-        EXPECT_FALSE(h->visible(in_clip(c, popup + n)));
-        EXPECT_FALSE(h->visible(in_clip(c, hide + n)));
+        EXPECT_TRUE(h->visible(in_clip(icon + n)));
+        EXPECT_FALSE(h->visible(in_clip(popup + n)));
+        EXPECT_FALSE(h->visible(in_clip(hide + n)));
         // Question 1's pair carries no number unless the exam numbers it.
         const std::string handler_number = q == 1 && std::string(c.first_help_handler) == "sqrOver" ? "" : n;
-        EXPECT_TRUE(wired(in_clip(c, icon + n), plat::Event::Tap, "sqrOver" + handler_number));
-        EXPECT_TRUE(wired(in_clip(c, hide + n), plat::Event::Tap, "sqrOut" + handler_number));
-        ASSERT_TRUE(h->tap(in_clip(c, icon + n)).handled);
-        EXPECT_TRUE(h->visible(in_clip(c, popup + n)));
-        EXPECT_TRUE(h->visible(in_clip(c, hide + n)));
-        ASSERT_TRUE(h->tap(in_clip(c, hide + n)).handled);
-        EXPECT_FALSE(h->visible(in_clip(c, popup + n)));
-        EXPECT_FALSE(h->visible(in_clip(c, hide + n)));
-        EXPECT_TRUE(h->visible(in_clip(c, icon + n)));
+        EXPECT_TRUE(wired(in_clip(icon + n), plat::Event::Tap, "sqrOver" + handler_number));
+        EXPECT_TRUE(wired(in_clip(hide + n), plat::Event::Tap, "sqrOut" + handler_number));
+        ASSERT_TRUE(h->tap(in_clip(icon + n)).handled);
+        EXPECT_TRUE(h->visible(in_clip(popup + n)));
+        EXPECT_TRUE(h->visible(in_clip(hide + n)));
+        ASSERT_TRUE(h->tap(in_clip(hide + n)).handled);
+        EXPECT_FALSE(h->visible(in_clip(popup + n)));
+        EXPECT_FALSE(h->visible(in_clip(hide + n)));
+        EXPECT_TRUE(h->visible(in_clip(icon + n)));
     }
-    open(c, 1);
-    EXPECT_TRUE(wired(in_clip(c, icon + "1"), plat::Event::Tap, c.first_help_handler));
+    open(1);
+    EXPECT_TRUE(wired(in_clip(icon + "1"), plat::Event::Tap, c.first_help_handler));
     // A popup left open is closed again at the next arrival, in review as well.
-    submit(c);
-    open(c, 1);
-    ASSERT_TRUE(h->tap(in_clip(c, icon + "1")).handled);
-    EXPECT_TRUE(h->visible(in_clip(c, popup + "1")));
-    open(c, 2);
-    open(c, 1);
-    EXPECT_FALSE(h->visible(in_clip(c, popup + "1")));
+    close_and_submit();
+    open(1);
+    ASSERT_TRUE(h->tap(in_clip(icon + "1")).handled);
+    EXPECT_TRUE(h->visible(in_clip(popup + "1")));
+    open(2);
+    open(1);
+    EXPECT_FALSE(h->visible(in_clip(popup + "1")));
 }
 
 // The next and previous buttons of each clip: hidden at the ends, dimmed until the
 // pointer is over them, and stepping one page.
 TEST_P(ExamRun, NavigationButtonsPageTheClip) {
     const ExamCase& c = exam_case(GetParam());
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
-    const std::string next = in_clip(c, c.next);
-    const std::string prev = in_clip(c, c.prev);
-    open(c, 1);
+    const std::string next = in_clip(c.next);
+    const std::string prev = in_clip(c.prev);
+    open(1);
     EXPECT_TRUE(h->visible(next));
     EXPECT_FALSE(h->visible(prev));
     EXPECT_DOUBLE_EQ(h->alpha(next), 0.4);
@@ -322,7 +288,7 @@ TEST_P(ExamRun, NavigationButtonsPageTheClip) {
     ASSERT_TRUE(h->tap(prev).handled);
     EXPECT_EQ(h->frame(c.clip), 1);
 
-    open(c, 25);
+    open(25);
     EXPECT_FALSE(h->visible(next));
     EXPECT_TRUE(h->visible(prev));
     ASSERT_TRUE(h->tap(prev).handled);
@@ -338,17 +304,17 @@ TEST_P(ExamRun, PageThreeTracesInReviewOnly) {
         for (const std::string& line : h->rt.system.traces()) n += line == "ssaa";
         return n;
     };
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
-    open(c, 3);
+    open(3);
     EXPECT_EQ(count(), 0);
-    submit(c);
-    open(c, 2);
-    open(c, 4);
+    close_and_submit();
+    open(2);
+    open(4);
     EXPECT_EQ(count(), 0);
-    open(c, 3);
+    open(3);
     EXPECT_EQ(count(), 1);
-    open(c, 3);
+    open(3);
     EXPECT_EQ(count(), 2);
 }
 
@@ -357,21 +323,21 @@ TEST_P(ExamRun, PageThreeTracesInReviewOnly) {
 // handlers, the second of which alone gives the save-picture button its taps.
 TEST_P(ExamRun, CloseButtonAndSavePicture) {
     const ExamCase& c = exam_case(GetParam());
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
-    const std::string close = in_clip(c, c.close);
+    const std::string close = in_clip(c.close);
     ASSERT_NE(h->item(close), nullptr);
     ASSERT_NE(h->item("printReport"), nullptr);
     EXPECT_TRUE(h->item(close)->hand_cursor());
-    open(c, 7);
+    open(7);
     ASSERT_TRUE(h->tap(close).handled);
     EXPECT_FALSE(h->visible(c.clip));
     EXPECT_EQ(h->frame(c.clip), 7);
     EXPECT_FALSE(h->item("printReport")->pointer_enabled());
     EXPECT_FALSE(h->tap("printReport").handled);
 
-    submit(c);
-    open(c, 7);
+    close_and_submit();
+    open(7);
     EXPECT_FALSE(h->item("printReport")->pointer_enabled());
     ASSERT_TRUE(h->tap(close).handled);
     EXPECT_FALSE(h->visible(c.clip));
@@ -384,16 +350,16 @@ TEST_P(ExamRun, CloseButtonAndSavePicture) {
 // correct flags and marks, whatever an earlier visit left in them.
 TEST_P(ExamRun, CopyFlagsFollowTheCorrectFlagAndResetOnEntry) {
     const ExamCase& c = exam_case(GetParam());
-    sign_in_and_open(c);
+    start(c.exam);
     if (HasFatalFailure()) return;
     for (int q = 1; q <= 25; ++q) EXPECT_EQ(h->number(c.copy + std::to_string(q)), 0.0) << q;
-    open(c, 6);
-    choose(c, 6, keyed(c, 6));
+    open(6);
+    choose(6, keyed(c, 6));
     EXPECT_EQ(h->number(c.copy + std::string("6")), 1.0);
-    choose(c, 6, keyed(c, 6) % 4 + 1);
+    choose(6, keyed(c, 6) % 4 + 1);
     EXPECT_EQ(h->number(c.copy + std::string("6")), 0.0);
-    choose(c, 6, keyed(c, 6));
-    ASSERT_TRUE(h->tap(in_clip(c, c.close)).handled);
+    choose(6, keyed(c, 6));
+    ASSERT_TRUE(h->tap(in_clip(c.close)).handled);
     ASSERT_TRUE(h->tap(c.home).handled);
     ASSERT_TRUE(h->tap("homeMsg/quite_Yes").handled);
     ASSERT_TRUE(h->tap(c.menu_button).handled);

@@ -4,13 +4,12 @@
 #include <map>
 
 #include "artwork/question_content.h"
-#include "tests/app/exam_fixture.h"
+#include "tests/app/exam_visit.h"
 
 using namespace exam_tests;
 
 namespace {
 
-constexpr int kKey[25] = {2, 1, 3, 1, 1, 4, 2, 1, 3, 3, 2, 4, 1, 2, 1, 1, 2, 4, 3, 1, 2, 4, 2, 1, 2};
 
 // Every numeric field of AppRoot, NaN compared as equal to NaN.
 std::map<std::string, double> snapshot(testing_support::AppHarness& h) {
@@ -20,12 +19,11 @@ std::map<std::string, double> snapshot(testing_support::AppHarness& h) {
 }
 bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
-struct QuestionClipTest : ExamFixture {
+struct QuestionClipTest : ExamVisitTest {
     void SetUp() override {
-        ExamFixture::SetUp();
-        enter_exam(1);
+        enter(1);
     }
-    int look(int q, int k) { return h->frame(clip_path(option_name(q, k))); }
+    int look(int q, int k) { return h->frame(option(q, k)); }
 };
 
 } // namespace
@@ -62,10 +60,10 @@ TEST_F(QuestionClipTest, ChoiceIsRecordedReplacedAndKeptToItsQuestion) {
 TEST_F(QuestionClipTest, EveryQuestionScoresItsKeyedOptionOnly) {
     for (int q = 1; q <= 25; ++q) {
         open(q);
-        const int wrong = kKey[q - 1] % 4 + 1;
+        const int wrong = row().keyed(q) % 4 + 1;
         choose(q, wrong);
         EXPECT_EQ(h->number("MarkQ" + std::to_string(q)), 0) << q;
-        choose(q, kKey[q - 1]);
+        choose(q, row().keyed(q));
         EXPECT_EQ(h->number("MarkQ" + std::to_string(q)), 4) << q;
         EXPECT_EQ(h->number("correct" + std::to_string(q)), 1) << q;
     }
@@ -90,27 +88,27 @@ TEST_F(QuestionClipTest, PageEntryInBothModes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        enter_exam(1);
+        enter(1);
         open(7);
         if (c.answer) choose(7, c.answer);
-        ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
+        ASSERT_TRUE(h->tap(in_clip("exit_mc")).handled);
         if (c.submitted) submit();
         open(7);
         for (int k = 1; k <= 4; ++k) {
-            plat::Item* o = h->item(clip_path(option_name(7, k)));
+            plat::Item* o = h->item(option(7, k));
             EXPECT_EQ(o->frame(), c.looks[static_cast<std::size_t>(k - 1)]) << "option " << k;
             EXPECT_EQ(o->pointer_enabled(), !c.submitted);
             EXPECT_EQ(o->hand_cursor(), !c.submitted);
         }
-        EXPECT_EQ(h->visible(clip_path("cor7")), c.result != 0);
+        EXPECT_EQ(h->visible(in_clip("cor7")), c.result != 0);
         if (c.result) {
-            EXPECT_EQ(h->frame(clip_path("cor7")), c.result);
+            EXPECT_EQ(h->frame(in_clip("cor7")), c.result);
         }
         if (c.submitted) {
             // A tap in review reaches nothing and changes nothing.
-            EXPECT_FALSE(h->tap(clip_path(option_name(7, 3))).handled);
+            EXPECT_FALSE(h->tap(option(7, 3)).handled);
             EXPECT_NE(h->number("Pusg3"), 1);
-            EXPECT_EQ(h->frame(clip_path(option_name(7, 3))), 1);
+            EXPECT_EQ(h->frame(option(7, 3)), 1);
         }
     }
 }
@@ -121,11 +119,11 @@ TEST_F(QuestionClipTest, OneTapRunsItsHandlerOnceHoweverOftenThePageWasEntered) 
         open(3);
         open(2);
     }
-    EXPECT_EQ(h->item(clip_path("b1"))->wired_count(plat::Event::Tap), 1u);
+    EXPECT_EQ(h->item(in_clip("b1"))->wired_count(plat::Event::Tap), 1u);
     // Page 1 was entered many times; next still moves one page.
     open(1);
     open(1);
-    ASSERT_TRUE(h->tap(clip_path("nxtBtn")).handled);
+    ASSERT_TRUE(h->tap(in_clip("nxtBtn")).handled);
     EXPECT_EQ(page(), 2);
 }
 
@@ -138,76 +136,76 @@ TEST_F(QuestionClipTest, HelpOpensAndClosesAndIsClosedOnEveryArrival) {
                           Help{25, "IconQ1_25", "helpMc25", "hBtnQ1_25"}}) {
         SCOPED_TRACE(c.q);
         open(c.q);
-        EXPECT_TRUE(h->visible(clip_path(c.icon)));
-        EXPECT_FALSE(h->visible(clip_path(c.popup)));
-        EXPECT_FALSE(h->visible(clip_path(c.hide)));
-        ASSERT_TRUE(h->tap(clip_path(c.icon)).handled);
-        EXPECT_TRUE(h->visible(clip_path(c.popup)));
-        EXPECT_TRUE(h->visible(clip_path(c.hide)));
-        ASSERT_TRUE(h->tap(clip_path(c.hide)).handled);
-        EXPECT_FALSE(h->visible(clip_path(c.popup)));
-        EXPECT_FALSE(h->visible(clip_path(c.hide)));
-        EXPECT_TRUE(h->visible(clip_path(c.icon)));
+        EXPECT_TRUE(h->visible(in_clip(c.icon)));
+        EXPECT_FALSE(h->visible(in_clip(c.popup)));
+        EXPECT_FALSE(h->visible(in_clip(c.hide)));
+        ASSERT_TRUE(h->tap(in_clip(c.icon)).handled);
+        EXPECT_TRUE(h->visible(in_clip(c.popup)));
+        EXPECT_TRUE(h->visible(in_clip(c.hide)));
+        ASSERT_TRUE(h->tap(in_clip(c.hide)).handled);
+        EXPECT_FALSE(h->visible(in_clip(c.popup)));
+        EXPECT_FALSE(h->visible(in_clip(c.hide)));
+        EXPECT_TRUE(h->visible(in_clip(c.icon)));
         // Open, leave the page and come back: closed again.
-        h->tap(clip_path(c.icon));
+        h->tap(in_clip(c.icon));
         const char* away = c.q == 25 ? "prevBtn" : "nxtBtn";
         const char* back = c.q == 25 ? "nxtBtn" : "prevBtn";
-        ASSERT_TRUE(h->tap(clip_path(away)).handled);
-        ASSERT_TRUE(h->tap(clip_path(back)).handled);
+        ASSERT_TRUE(h->tap(in_clip(away)).handled);
+        ASSERT_TRUE(h->tap(in_clip(back)).handled);
         EXPECT_EQ(page(), c.q);
-        EXPECT_FALSE(h->visible(clip_path(c.popup)));
+        EXPECT_FALSE(h->visible(in_clip(c.popup)));
     }
     // Page 24 has no help at all.
     open(24);
-    for (const char* n : {"IconQ1_24", "helpMc24", "hBtnQ1_24"}) EXPECT_FALSE(h->exists(clip_path(n))) << n;
+    for (const char* n : {"IconQ1_24", "helpMc24", "hBtnQ1_24"}) EXPECT_FALSE(h->exists(in_clip(n))) << n;
 }
 
 TEST_F(QuestionClipTest, HelpWorksTheSameInReview) {
     submit();
     open(5);
-    ASSERT_TRUE(h->tap(clip_path("IconQ1_5")).handled);
-    EXPECT_TRUE(h->visible(clip_path("helpMc5")));
-    ASSERT_TRUE(h->tap(clip_path("hBtnQ1_5")).handled);
-    EXPECT_FALSE(h->visible(clip_path("helpMc5")));
+    ASSERT_TRUE(h->tap(in_clip("IconQ1_5")).handled);
+    EXPECT_TRUE(h->visible(in_clip("helpMc5")));
+    ASSERT_TRUE(h->tap(in_clip("hBtnQ1_5")).handled);
+    EXPECT_FALSE(h->visible(in_clip("helpMc5")));
 }
 
 TEST_F(QuestionClipTest, NextAndPreviousButtonsByPage) {
     open(1);
     for (int p = 1; p <= 25; ++p) {
         EXPECT_EQ(page(), p);
-        EXPECT_EQ(h->visible(clip_path("prevBtn")), p != 1) << p;
-        EXPECT_EQ(h->visible(clip_path("nxtBtn")), p != 25) << p;
+        EXPECT_EQ(h->visible(in_clip("prevBtn")), p != 1) << p;
+        EXPECT_EQ(h->visible(in_clip("nxtBtn")), p != 25) << p;
         if (p < 25) {
-            ASSERT_TRUE(h->tap(clip_path("nxtBtn")).handled);
+            ASSERT_TRUE(h->tap(in_clip("nxtBtn")).handled);
         }
     }
-    EXPECT_FALSE(h->tap(clip_path("nxtBtn")).reached); // hidden on page 25
-    ASSERT_TRUE(h->tap(clip_path("prevBtn")).handled);
+    EXPECT_FALSE(h->tap(in_clip("nxtBtn")).reached); // hidden on page 25
+    ASSERT_TRUE(h->tap(in_clip("prevBtn")).handled);
     EXPECT_EQ(page(), 24);
-    EXPECT_TRUE(h->visible(clip_path("nxtBtn")));
+    EXPECT_TRUE(h->visible(in_clip("nxtBtn")));
 }
 
 TEST_F(QuestionClipTest, NavigationOpacityIsSetOnPageOneAndByRolling) {
     open(2);
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("nxtBtn")), 0.4);
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("prevBtn")), 0.4);
-    EXPECT_TRUE(h->item(clip_path("nxtBtn"))->hand_cursor());
-    h->roll_over(clip_path("nxtBtn"));
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("nxtBtn")), 1.0);
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("prevBtn")), 0.4);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("nxtBtn")), 0.4);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("prevBtn")), 0.4);
+    EXPECT_TRUE(h->item(in_clip("nxtBtn"))->hand_cursor());
+    h->roll_over(in_clip("nxtBtn"));
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("nxtBtn")), 1.0);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("prevBtn")), 0.4);
     // A page other than 1 leaves the opacity as it was.
-    ASSERT_TRUE(h->tap(clip_path("nxtBtn")).handled);
+    ASSERT_TRUE(h->tap(in_clip("nxtBtn")).handled);
     EXPECT_EQ(page(), 3);
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("nxtBtn")), 1.0);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("nxtBtn")), 1.0);
     h->roll_out();
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("nxtBtn")), 0.4);
-    h->roll_over(clip_path("prevBtn"));
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("prevBtn")), 1.0);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("nxtBtn")), 0.4);
+    h->roll_over(in_clip("prevBtn"));
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("prevBtn")), 1.0);
     // An arrival at page 1 sets both back.
-    ASSERT_TRUE(h->tap(clip_path("prevBtn")).handled);
-    ASSERT_TRUE(h->tap(clip_path("prevBtn")).handled);
+    ASSERT_TRUE(h->tap(in_clip("prevBtn")).handled);
+    ASSERT_TRUE(h->tap(in_clip("prevBtn")).handled);
     EXPECT_EQ(page(), 1);
-    EXPECT_DOUBLE_EQ(h->alpha(clip_path("prevBtn")), 0.4);
+    EXPECT_DOUBLE_EQ(h->alpha(in_clip("prevBtn")), 0.4);
 }
 
 TEST_F(QuestionClipTest, PagesCarryTheirExamAndQuestionAndDrawTheirLooks) {
@@ -215,8 +213,8 @@ TEST_F(QuestionClipTest, PagesCarryTheirExamAndQuestionAndDrawTheirLooks) {
     choose(7, 4);
     const plat::Bitmap before = h->draw();
     // The chosen option is drawn in a different colour from an idle one.
-    plat::Item* chosen = h->item(clip_path("g4"));
-    plat::Item* idle = h->item(clip_path("g1"));
+    plat::Item* chosen = h->item(in_clip("g4"));
+    plat::Item* idle = h->item(in_clip("g1"));
     double cx = 12, cy = 44, ix = 12, iy = 44;
     chosen->to_root(cx, cy);
     idle->to_root(ix, iy);

@@ -3,23 +3,21 @@
 // only.
 #include <cmath>
 
-#include "tests/app/exam_cases.h"
-#include "tests/app/exam_fixture.h"
+#include "tests/app/exam_visit.h"
 #include "exams/exam_row.h"
 
 using namespace exam_tests;
 
 namespace {
 
-struct ScreenFamilyTest : ExamFixture, ::testing::WithParamInterface<int> {};
-
-std::string num(int n) { return std::to_string(n); }
+struct ScreenFamilyTest : ExamVisitTest, ::testing::WithParamInterface<int> {};
 
 } // namespace
 
 TEST_P(ScreenFamilyTest, EveryQuestionAnsweredAndSubmittedOnItsOwnNames) {
     const ExamCase& c = exam_case(GetParam());
-    ASSERT_NO_FATAL_FAILURE(sign_in_and_enter(*h, c));
+    ASSERT_NO_FATAL_FAILURE(sign_in());
+    ASSERT_NO_FATAL_FAILURE(enter(c.exam));
     EXPECT_EQ(h->app.root().frame(), h->app.root().clip_def()->frame_of(plat::Label{"exam" + num(c.exam)}));
     EXPECT_FALSE(h->visible(c.clip));
     EXPECT_TRUE(h->exists(c.countdown));
@@ -77,7 +75,8 @@ TEST_P(ScreenFamilyTest, EveryQuestionAnsweredAndSubmittedOnItsOwnNames) {
 
 TEST_P(ScreenFamilyTest, NamesAndExitClipByScreen) {
     const ExamCase& c = exam_case(GetParam());
-    ASSERT_NO_FATAL_FAILURE(sign_in_and_enter(*h, c, "سارة", "أحمد"));
+    ASSERT_NO_FATAL_FAILURE(sign_in("سارة", "أحمد"));
+    ASSERT_NO_FATAL_FAILURE(enter(c.exam));
     EXPECT_EQ(h->exists("s1"), c.shows_names);
     if (c.shows_names) {
         EXPECT_EQ(h->text("s1"), "سارة");
@@ -97,7 +96,8 @@ TEST_P(ScreenFamilyTest, NamesAndExitClipByScreen) {
 // the close button to this exam's own handler names; a swipe registers its step.
 TEST_P(ScreenFamilyTest, EntryBindsTheExamsOwnHandlers) {
     const ExamCase& c = exam_case(GetParam());
-    ASSERT_NO_FATAL_FAILURE(sign_in_and_enter(*h, c));
+    ASSERT_NO_FATAL_FAILURE(sign_in());
+    ASSERT_NO_FATAL_FAILURE(enter(c.exam));
     auto wired = [&](const std::string& path, plat::Event e, const char* handler) {
         const plat::Item* i = h->item(path);
         return i && i->wired(e, handler);
@@ -126,8 +126,8 @@ TEST_P(ScreenFamilyTest, EntryBindsTheExamsOwnHandlers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenExams, ScreenFamilyTest, ::testing::Range(1, app::kExams + 1));
-TEST_F(ExamFixture, ExamTwoClosesWithTwoHandlersAndTracesItsThirdPageInReview) {
-    enter_exam(2);
+TEST_F(ExamVisitTest, ExamTwoClosesWithTwoHandlersAndTracesItsThirdPageInReview) {
+    enter(2);
     plat::Item* close = h->item("ex2_msg/exit_mc2");
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->wired(plat::Event::Tap, "exitMc2"));
@@ -147,8 +147,8 @@ TEST_F(ExamFixture, ExamTwoClosesWithTwoHandlersAndTracesItsThirdPageInReview) {
     EXPECT_EQ(h->rt.system.traces().back(), "ssaa");
 }
 
-TEST_F(ExamFixture, ReviewOnlyHelpOpensAfterSubmission) {
-    enter_exam(6);
+TEST_F(ExamVisitTest, ReviewOnlyHelpOpensAfterSubmission) {
+    enter(6);
     ASSERT_TRUE(h->tap("btnEx4").handled);
     h->advance_ms(150);
     EXPECT_FALSE(h->visible("ex6_msg/IconQ6_4"));

@@ -1,18 +1,14 @@
 // The exam screen around its question clip: the grid's detour page, the close
 // button, swipes, submission with its report, and leaving.
-#include "tests/app/exam_fixture.h"
+#include "tests/app/exam_visit.h"
 
 using namespace exam_tests;
 
 namespace {
 
-// Exam 1's keyed option of question q.
-int key(int q) { return exam_case(1).keyed(q); }
-
-struct ScreenFlowTest : ExamFixture {
+struct ScreenFlowTest : ExamVisitTest {
     void SetUp() override {
-        ExamFixture::SetUp();
-        enter_exam(1);
+        enter(1);
     }
 };
 
@@ -62,10 +58,10 @@ TEST_F(ScreenFlowTest, GridOpensEachQuestionThroughItsDetourPage) {
 
 TEST_F(ScreenFlowTest, QuestionOneShowsItsNextButtonAfterPage25) {
     open(25);
-    EXPECT_FALSE(h->visible(clip_path("nxtBtn")));
+    EXPECT_FALSE(h->visible(in_clip("nxtBtn")));
     open(1);
-    EXPECT_TRUE(h->visible(clip_path("nxtBtn")));
-    EXPECT_FALSE(h->visible(clip_path("prevBtn")));
+    EXPECT_TRUE(h->visible(in_clip("nxtBtn")));
+    EXPECT_FALSE(h->visible(in_clip("prevBtn")));
 }
 
 TEST_F(ScreenFlowTest, OpeningZoomsTheClipInOverATenthOfASecond) {
@@ -86,7 +82,7 @@ TEST_F(ScreenFlowTest, OpeningZoomsTheClipInOverATenthOfASecond) {
 TEST_F(ScreenFlowTest, CloseHidesTheClipOnItsPage) {
     open(6);
     entries().clear();
-    ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
+    ASSERT_TRUE(h->tap(in_clip("exit_mc")).handled);
     EXPECT_FALSE(h->visible("ex1_msg"));
     EXPECT_EQ(page(), 6);
     EXPECT_TRUE(entries().empty());
@@ -129,7 +125,7 @@ TEST_F(ScreenFlowTest, SwipeStepsAtTheNextFrameOncePerDirection) {
 
 TEST_F(ScreenFlowTest, SwipeStepsAHiddenClipUnseen) {
     open(8);
-    ASSERT_TRUE(h->tap(clip_path("exit_mc")).handled);
+    ASSERT_TRUE(h->tap(in_clip("exit_mc")).handled);
     h->swipe(+1);
     h->frames(1);
     EXPECT_EQ(page(), 9);
@@ -145,14 +141,14 @@ TEST_F(ScreenFlowTest, SubmissionTotalsReportsAndMarks) {
         int bar_frame;
     };
     std::vector<std::pair<int, int>> all_keyed, mixed;
-    for (int q = 1; q <= 25; ++q) all_keyed.push_back({q, key(q)});
+    for (int q = 1; q <= 25; ++q) all_keyed.push_back({q, row().keyed(q)});
     // 12 keyed; question 3 answered keyed then changed, question 4 wrong then keyed.
-    for (int q = 5; q <= 16; ++q) mixed.push_back({q, key(q)});
-    mixed.push_back({3, key(3)});
-    mixed.push_back({3, key(3) % 4 + 1});
-    mixed.push_back({4, key(4) % 4 + 1});
-    mixed.push_back({4, key(4)});
-    mixed.push_back({20, key(20) % 4 + 1});
+    for (int q = 5; q <= 16; ++q) mixed.push_back({q, row().keyed(q)});
+    mixed.push_back({3, row().keyed(3)});
+    mixed.push_back({3, row().keyed(3) % 4 + 1});
+    mixed.push_back({4, row().keyed(4) % 4 + 1});
+    mixed.push_back({4, row().keyed(4)});
+    mixed.push_back({20, row().keyed(20) % 4 + 1});
     const Case cases[] = {
         {"nothing answered", {}, 0, 1},
         {"mixed", mixed, 52, 52},
@@ -161,7 +157,7 @@ TEST_F(ScreenFlowTest, SubmissionTotalsReportsAndMarks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        enter_exam(1);
+        enter(1);
         for (auto [q, k] : c.answers) {
             if (page() != q || !h->visible("ex1_msg")) open(q);
             choose(q, k);
@@ -195,7 +191,7 @@ TEST_F(ScreenFlowTest, SubmissionTotalsReportsAndMarks) {
 TEST_F(ScreenFlowTest, ScoreBarDrawsTheTotal) {
     for (int q = 1; q <= 12; ++q) {
         open(q);
-        choose(q, key(q));
+        choose(q, row().keyed(q));
     }
     submit(); // 48
     h->advance_ms(500);
@@ -224,18 +220,18 @@ TEST_F(ScreenFlowTest, ConfirmationNoOnlyHides) {
 
 TEST_F(ScreenFlowTest, ReviewThroughSwipes) {
     open(1);
-    choose(1, key(1));
+    choose(1, row().keyed(1));
     open(2);
-    choose(2, key(2) % 4 + 1);
+    choose(2, row().keyed(2) % 4 + 1);
     submit();
     open(1);
-    EXPECT_EQ(h->frame(clip_path("cor1")), 1);
+    EXPECT_EQ(h->frame(in_clip("cor1")), 1);
     h->swipe(+1);
     h->frames(1);
     EXPECT_EQ(page(), 2);
-    EXPECT_EQ(h->frame(clip_path("cor2")), 2);
-    EXPECT_EQ(h->frame(clip_path(option_name(2, key(2)))), 3);
-    EXPECT_EQ(h->frame(clip_path(option_name(2, key(2) % 4 + 1))), 2);
+    EXPECT_EQ(h->frame(in_clip("cor2")), 2);
+    EXPECT_EQ(h->frame(option(2, row().keyed(2))), 3);
+    EXPECT_EQ(h->frame(option(2, row().keyed(2) % 4 + 1)), 2);
 }
 
 TEST_F(ScreenFlowTest, LeavingGoesHomeSignedInAndTakesTheSwipeAlong) {
@@ -261,8 +257,8 @@ TEST_F(ScreenFlowTest, LeavingGoesHomeSignedInAndTakesTheSwipeAlong) {
 TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
     // Visit exam 1, then exam 2: the swipe and the dialogs' buttons carry
     // exam 2's handlers alone.
-    leave_exam();
-    enter_exam(2);
+    leave();
+    enter(2);
     EXPECT_EQ(h->position(), 95);
     plat::Item& root = h->app.root();
     EXPECT_FALSE(root.wired(plat::Event::Swipe, "swipeGallery"));
@@ -282,7 +278,7 @@ TEST_F(ScreenFlowTest, SharedControlsServeOnlyTheExamShown) {
 
 TEST_F(ScreenFlowTest, TimeUpWithAPageOpenThenItsButtonSubmits) {
     open(3);
-    choose(3, key(3));
+    choose(3, row().keyed(3));
     h->advance_ms(30 * 60 * 1000.0);
     ASSERT_TRUE(h->visible("WrongMsg"));
     EXPECT_TRUE(h->visible("ex1_msg"));
@@ -324,7 +320,7 @@ TEST_F(ScreenFlowTest, ConfirmationsOpenedAfterTimeUpStillTakeTheirTaps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        enter_exam(1);
+        enter(1);
         h->advance_ms(30 * 60 * 1000.0);
         ASSERT_TRUE(h->visible("WrongMsg"));
         ASSERT_TRUE(h->tap(c.opener).handled);
@@ -336,7 +332,7 @@ TEST_F(ScreenFlowTest, ConfirmationsOpenedAfterTimeUpStillTakeTheirTaps) {
     // Time-up while the leave confirmation is shown: its no still answers, and
     // the time-up message then submits.
     restart();
-    enter_exam(1);
+    enter(1);
     ASSERT_TRUE(h->tap("iconHome").handled);
     h->advance_ms(30 * 60 * 1000.0);
     ASSERT_TRUE(h->tap("homeMsg/quite_No").handled);
@@ -363,7 +359,7 @@ TEST_F(ScreenFlowTest, NothingBehindADimmedConfirmationAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        enter_exam(1);
+        enter(1);
         if (c.submitted) submit();
         ASSERT_TRUE(h->tap(c.opener).handled);
         ASSERT_TRUE(h->visible(c.dialog));
@@ -390,7 +386,7 @@ TEST_F(ScreenFlowTest, AnOpenPageBehindAConfirmationKeepsItsAnswer) {
     for (const char* opener : {"LocBtn", "iconHome"}) {
         SCOPED_TRACE(opener);
         ASSERT_TRUE(h->tap(opener).handled);
-        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(h->tap(clip_path(option_name(2, k))).handled) << k;
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(h->tap(option(2, k)).handled) << k;
         for (const char* control : {"ex1_msg/exit_mc", "ex1_msg/nxtBtn", "ex1_msg/prevBtn"})
             if (h->visible(control)) { EXPECT_FALSE(h->tap(control).handled) << control; }
         EXPECT_EQ(h->number("Pusb1"), 1);
