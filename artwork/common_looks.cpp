@@ -43,7 +43,8 @@ plat::Face ring() {
     f.stroke_width = 4;
     return f;
 }
-// The report's green score bar, or the countdown's blue time bar.
+// The report's green score bar, or the countdown's blue time bar, filled from
+// the right as on the screens.
 plat::Face bar(double filled, plat::Color fill = palette::kRight) {
     plat::Face f;
     f.shape = plat::Shape::RoundRect;
@@ -51,6 +52,7 @@ plat::Face bar(double filled, plat::Color fill = palette::kRight) {
     f.fill = fill;
     f.track = with_alpha(fill, 0.15);
     f.progress = filled;
+    f.fill_from = plat::Side::Right;
     return f;
 }
 plat::Face option_bar(std::string_view label, plat::Color stroke, double width, plat::Color fill = palette::kPanel,

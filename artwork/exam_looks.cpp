@@ -86,7 +86,8 @@ void add_exam_looks(plat::LookBook& book) {
     book.add(exam::kReportCaptionLook, Look{{text({}, p::kBody, p::kMutedInk)}});
     book.add(exam::kReportValueLook, Look{{bold(text({}, 72, p::kPrimary))}});
 
-    // Frame f fills f hundredths of the bar.
+    // Frame f fills f hundredths of the bar, from its right end, where the
+    // screen's reading starts.
     Look bar;
     for (int f = 1; f <= exam::kScoreBarFrames; ++f) {
         Face face;
@@ -95,6 +96,7 @@ void add_exam_looks(plat::LookBook& book) {
         face.fill = p::kRight;
         face.track = {0.10, 0.48, 0.22, 0.15};
         face.progress = f / 100.0;
+        face.fill_from = plat::Side::Right;
         bar.faces.push_back(face);
     }
     book.add(exam::kScoreBarLook, bar);

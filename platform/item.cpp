@@ -273,9 +273,9 @@ void Item::discard_subtree() {
 
 void Item::to_root(double& x, double& y) const {
     for (const Item* i = this; i && i->m_parent; i = i->m_parent) {
-        const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2;
-        // The horizontal scale stretches from the left edge; the zoom grows about the centre.
-        x = i->m_x + cx + (x * i->m_scale_x - cx) * i->m_scale;
+        const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2, ox = i->stretch_origin();
+        // The horizontal scale stretches from its origin edge; the zoom grows about the centre.
+        x = i->m_x + cx + (ox + (x - ox) * i->m_scale_x - cx) * i->m_scale;
         y = i->m_y + cy + (y - cy) * i->m_scale;
     }
 }
@@ -286,8 +286,8 @@ bool Item::from_root(double& x, double& y) const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Item* i = *it;
         if (i->m_scale == 0 || i->m_scale_x == 0) return false;
-        const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2;
-        x = ((x - i->m_x - cx) / i->m_scale + cx) / i->m_scale_x;
+        const double cx = i->m_def.box.w / 2, cy = i->m_def.box.h / 2, ox = i->stretch_origin();
+        x = ((x - i->m_x - cx) / i->m_scale + cx - ox) / i->m_scale_x + ox;
         y = (y - i->m_y - cy) / i->m_scale + cy;
     }
     return true;

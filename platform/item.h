@@ -63,6 +63,10 @@ struct PaintTrace {
 
 constexpr int kEveryFrame = INT_MAX;
 
+// The edge of an item's box that its horizontal scale keeps in place: a bar on
+// a right-to-left screen shrinks towards its right end.
+enum class StretchFrom { Left, Right };
+
 struct ItemDef {
     std::string name;          // instance name; may be empty for decoration
     std::string look;          // key into the LookBook; empty draws nothing
@@ -84,6 +88,7 @@ struct ItemDef {
     // In place of `clip`: a timeline made when the first item of this
     // definition is, for the many a run may never show.
     std::shared_ptr<class LazyClip> lazy_clip;
+    StretchFrom stretch_from = StretchFrom::Left;
 };
 
 // A clip definition made on first use and kept from then on.
@@ -160,6 +165,8 @@ public:
     double height() const { return m_def.box.h; }
     double scale_x() const { return m_scale_x; }
     void set_scale_x(double s);
+    // The x, in the item's own box, that its horizontal scale keeps in place.
+    double stretch_origin() const { return m_def.stretch_from == StretchFrom::Right ? m_def.box.w : 0; }
     double scale() const { return m_scale; }
     void set_scale(double s);
     bool hand_cursor() const { return m_hand_cursor; }

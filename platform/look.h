@@ -52,6 +52,7 @@ struct Face {
     // the rest shows `track`.
     double progress = -1;
     Color track{0, 0, 0, 0.1};
+    Side fill_from = Side::Left; // the end the filled part starts from
     // Drawn over the shape and under the label, scaled to fit the item's box.
     std::shared_ptr<const Drawing> drawing;
     // The shape stands this far inside the item's box.

@@ -43,7 +43,10 @@ bool place(const Item& item, const cairo_matrix_t& parent, cairo_matrix_t& out) 
             if (pixels == 0) return false;
             sx = std::copysign(pixels / (w * unit), sx);
         }
+        const double ox = item.stretch_origin();
+        cairo_matrix_translate(&out, ox, 0);
         cairo_matrix_scale(&out, sx, 1);
+        cairo_matrix_translate(&out, -ox, 0);
     }
     return true;
 }
@@ -520,8 +523,15 @@ struct Painter::Impl {
             fw = w * std::clamp(f.progress, 0.0, 1.0);
         }
         if (fw > 0) {
+            const bool from_right = f.progress >= 0 && f.fill_from == Side::Right && fw < w;
+            if (from_right) {
+                cairo_save(cr);
+                cairo_translate(cr, w - fw, 0);
+                cairo_get_matrix(cr, &m);
+            }
             shape(cr, m, f, fw, h, 0, f.fill, alpha);
             if (f.stroke_width > 0 && f.stroke.a > 0) shape(cr, m, f, fw, h, f.stroke_width, f.stroke, alpha);
+            if (from_right) cairo_restore(cr);
         }
     }
 

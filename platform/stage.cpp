@@ -83,8 +83,8 @@ Item* hit_in(Item* item, double x, double y, double rx, double ry) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Item* c = it->get();
         if (c->scale() == 0 || c->scale_x() == 0) continue;
-        const double cx = c->width() / 2, cy = c->height() / 2;
-        const double lx = ((x - c->x() - cx) / c->scale() + cx) / c->scale_x();
+        const double cx = c->width() / 2, cy = c->height() / 2, ox = c->stretch_origin();
+        const double lx = ((x - c->x() - cx) / c->scale() + cx - ox) / c->scale_x() + ox;
         const double ly = (y - c->y() - cy) / c->scale() + cy;
         if (Item* h = hit_in(c, lx, ly, rx, ry)) return h;
     }

@@ -133,8 +133,9 @@ plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
                                           .frames = c::kLooks});
     def->children.push_back(plat::ItemDef{.name = "bar_track", .look = c::kTrackLook, .box = c::kBar, .hit = false,
                                           .frames = c::kLooks});
+    // The time left stays at the bar's right end, where the screen's reading starts.
     def->children.push_back(plat::ItemDef{.name = "bar_mc", .look = c::kBarLook, .box = c::kBar, .hit = false,
-                                          .frames = c::kLooks});
+                                          .frames = c::kLooks, .stretch_from = plat::StretchFrom::Right});
     def->children.push_back(plat::ItemDef{.name = "timerDisplay", .look = c::kDigitsLook, .box = c::kDigits,
                                           .hit = false, .text_field = true, .text = "30:00", .frames = c::kLooks});
     plat::ItemDef d;

@@ -42,6 +42,19 @@ bool shows(std::uint32_t pixel, plat::Color c) {
            near(plat::Bitmap::blue(pixel), c.b);
 }
 
+// How many pixels of a bar's middle row, counted from its right end, show its
+// fill colour: a bar on this right-to-left screen keeps its filled part there.
+int filled_from_right(const LookSheet& s, plat::Rect bar, plat::Color fill) {
+    const int y = static_cast<int>(bar.y + bar.h / 2);
+    int x = static_cast<int>(bar.x + bar.w) - 1;
+    const int end = x - 3; // past the rounded end's softened pixels
+    while (x > end && !shows(s.picture.at(x, y), fill)) --x;
+    if (!shows(s.picture.at(x, y), fill)) return 0;
+    const int first = x;
+    while (x >= bar.x && shows(s.picture.at(x, y), fill)) --x;
+    return first - x;
+}
+
 bool meets(plat::Rect a, plat::Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
 // The shown items that take taps under `area`, other than `except` and its own.
@@ -148,6 +161,10 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     tap("EexamMsg/qYes");
     h.frames(30);
     const LookSheet report = check("report");
+    // One right answer: 4 in 100, filled from the bar's right end.
+    ASSERT_EQ(h.frame("nespaBar"), 4);
+    const plat::Color score_fill = h.rt.looks.find(artwork::exam::kScoreBarLook)->face(4)->fill;
+    EXPECT_NEAR(filled_from_right(report, artwork::exam::kScoreBar, score_fill), 0.04 * artwork::exam::kScoreBar.w, 3);
     // The save button looks switched off until it takes taps, and again while a page is open.
     EXPECT_GT(contrast(save_fill(before), save_fill(report)), 3.0);
     open(1);
@@ -313,13 +330,29 @@ TEST_F(LookWalk, CountdownLooksWarningAndTimeUp) {
     at_left(29 * 60 + 44);
     const LookSheet calm = check("countdown-calm");
     EXPECT_TRUE(shows(face(calm), artwork::palette::kPanel));
+    // The time bar drains towards the right: what is left of it stays at its
+    // right end, as long as its scale says.
+    const plat::Rect bar{clock.x + artwork::countdown::kBar.x, clock.y + artwork::countdown::kBar.y,
+                         artwork::countdown::kBar.w, artwork::countdown::kBar.h};
+    auto bar_left = [&](const LookSheet& s) {
+        const int look = h.frame("TimeExam1/bar_mc");
+        const plat::Color fill = h.rt.looks.find(artwork::countdown::kBarLook)->face(look)->fill;
+        const double scale = h.item("TimeExam1/bar_mc")->scale_x();
+        EXPECT_GT(scale, 0.05);
+        EXPECT_NEAR(filled_from_right(s, bar, fill), scale * bar.w, 3) << "scale " << scale; // its rounded ends soften
+    };
+    bar_left(calm);
     at_left(4 * 60 + 30);
-    EXPECT_TRUE(shows(face(check("countdown-last-five-minutes")), amber));
+    const LookSheet soon = check("countdown-last-five-minutes");
+    EXPECT_TRUE(shows(face(soon), amber));
+    bar_left(soon);
     at_left(3 * 60 + 1);
     ASSERT_TRUE(h.visible("SoundWrong"));
     EXPECT_GT(check("warning").contrast_of(artwork::exam::kWarningText), 0);
     at_left(2 * 60 + 10);
-    EXPECT_TRUE(shows(face(check("countdown-short")), red));
+    const LookSheet short_time = check("countdown-short");
+    EXPECT_TRUE(shows(face(short_time), red));
+    bar_left(short_time);
     at_left(0);
     ASSERT_TRUE(h.visible("WrongMsg"));
     // The time-up message leaves the screen around it as it was: no backdrop,

@@ -70,12 +70,18 @@ TEST(Drawing, ShownItemsInTheirCurrentLook) {
     s.root_def->children.push_back(item("half", {400, 0, 100, 100}));
     s.root_def->children.push_back(item("zoomed", {500, 0, 100, 100}));
     s.root_def->children.push_back(item("stretched", {600, 0, 100, 100}));
+    s.root_def->children.push_back(item("stretched_left", {700, 0, 100, 100}));
+    s.root_def->children.back().stretch_from = StretchFrom::Right;
+    s.root_def->children.push_back(item("meter", {800, 0, 100, 100}, "meter"));
+    s.rt.looks.add("meter", Look{{Face{.shape = Shape::Rect, .fill = {0, 0, 1, 1}, .progress = 0.25,
+                                       .track = {1, 0, 0, 1}, .fill_from = Side::Right}}});
     s.build();
     s.at("disabled")->set_pointer_enabled(false);
     s.at("two")->goto_and_stop(2);
     s.at("half")->set_alpha(0.5);
     s.at("zoomed")->set_scale(0.5);    // about the centre: 525..575
     s.at("stretched")->set_scale_x(0.5); // from the left edge: 600..650
+    s.at("stretched_left")->set_scale_x(0.25); // towards the right edge: 775..800
     const Bitmap b = s.draw();
 
     EXPECT_EQ(px(b, 50, 50).r, 255);
@@ -89,6 +95,13 @@ TEST(Drawing, ShownItemsInTheirCurrentLook) {
     EXPECT_EQ(px(b, 530, 20).a, 0);
     EXPECT_EQ(px(b, 640, 50).a, 255);
     EXPECT_EQ(px(b, 660, 50).a, 0);
+    EXPECT_EQ(px(b, 770, 50).a, 0);
+    EXPECT_EQ(px(b, 780, 50).a, 255);
+    EXPECT_EQ(px(b, 795, 50).a, 255);
+    // A meter a quarter full fills its right end and shows its track on the left.
+    EXPECT_EQ(px(b, 870, 50).r, 255);
+    EXPECT_EQ(px(b, 880, 50).b, 255);
+    EXPECT_EQ(px(b, 880, 50).r, 0);
     EXPECT_EQ(px(b, 50, 300).a, 0); // nothing there
     EXPECT_EQ(px(b, 1279, 767).a, 0);
 }

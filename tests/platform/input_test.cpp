@@ -111,6 +111,24 @@ TEST(Input, ZoomingItemIsHitWhereItIsDrawn) {
     EXPECT_EQ(taps, 1);
 }
 
+// A bar that shrinks towards its right end takes taps only where it is left.
+TEST(Input, StretchedItemIsHitWhereItIsDrawn) {
+    for (StretchFrom from : {StretchFrom::Left, StretchFrom::Right}) {
+        MiniStage s;
+        s.root_def->children.push_back(item("bar", {100, 100, 200, 100}));
+        s.root_def->children.back().stretch_from = from;
+        s.build();
+        s.at("bar")->wire(Event::Tap, "h", [](const EventInfo&) {});
+        s.at("bar")->set_scale_x(0.25);
+        const bool right = from == StretchFrom::Right;
+        EXPECT_EQ(s.tap_at(120, 150), !right); // drawn over 100..150, or 250..300
+        EXPECT_EQ(s.tap_at(280, 150), right);
+        double x, y;
+        s.at("bar")->centre_in_root(x, y);
+        EXPECT_DOUBLE_EQ(x, right ? 275 : 125);
+    }
+}
+
 TEST(Input, WiringByNameOrderAndUnwiring) {
     MiniStage s;
     s.root_def->children.push_back(item("btn", {0, 0, 100, 100}));

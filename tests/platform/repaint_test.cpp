@@ -58,6 +58,8 @@ struct Scene : MiniStage {
         root_def->children.push_back(item("figure", {150, 120, 333, 271}, "figure"));
         root_def->children.push_back(item("panel", {200, 400, 300, 160}, "panel"));
         root_def->children.push_back(item("bar", {700, 600, 380, 24}, "bar"));
+        root_def->children.push_back(item("rtl_bar", {700, 640, 380, 24}, "bar"));
+        root_def->children.back().stretch_from = StretchFrom::Right;
         build();
     }
 };
@@ -85,6 +87,7 @@ TEST(Repaint, EqualsAFullDrawingAfterEachKindOfChange) {
          }},
         {"zoomed", [](Scene& s) { s.at("group")->set_scale(0.37); }},
         {"bar stretched", [](Scene& s) { s.at("bar")->set_scale_x(0.61); }},
+        {"bar stretched towards its right end", [](Scene& s) { s.at("rtl_bar")->set_scale_x(0.61); }},
         {"child text of a hidden parent", [](Scene& s) {
              s.at("group")->hide();
              s.at("group/caption")->set_text("Other");
@@ -125,14 +128,17 @@ TEST(Repaint, ChangesThatMoveNoPixelRedrawNothing) {
     Painter window(s.rt.looks);
     Bitmap shown(1280, 768);
     window.repaint(s.rt.stage, shown);
-    Item& bar = *s.at("bar");
-    int redrawn_frames = 0;
-    for (int frame = 1; frame <= 200; ++frame) {
-        bar.set_scale_x(1 - frame * 41.0 / 1800000);
-        if (!window.repaint(s.rt.stage, shown).empty()) ++redrawn_frames;
+    for (const char* which : {"bar", "rtl_bar"}) {
+        SCOPED_TRACE(which);
+        Item& bar = *s.at(which);
+        int redrawn_frames = 0;
+        for (int frame = 1; frame <= 200; ++frame) {
+            bar.set_scale_x(1 - frame * 41.0 / 1800000);
+            if (!window.repaint(s.rt.stage, shown).empty()) ++redrawn_frames;
+        }
+        // 200 steps move the end by 1.7 pixels: it lands on a new pixel twice.
+        EXPECT_EQ(redrawn_frames, 2);
     }
-    // 200 steps move the end by 1.7 pixels: it lands on a new pixel twice.
-    EXPECT_EQ(redrawn_frames, 2);
     Bitmap full(1280, 768);
     Painter(s.rt.looks).paint(*s.root, full);
     EXPECT_EQ(first_difference(shown, full), "");
