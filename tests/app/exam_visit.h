@@ -6,7 +6,10 @@
 // driver serves every exam; `ExamVisitTest` is the same visit as a fixture.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "exams/exam_row.h"
 #include "harness/app_harness.h"
 #include "question/question_clip.h"
+#include "shell/state.h"
 #include "tests/app/exam_cases.h"
 
 namespace exam_tests {
@@ -122,6 +126,24 @@ public:
         ASSERT_NO_FATAL_FAILURE(close_and_submit());
     }
 
+    // Review of page q after the pupil chose option `chosen` (0: none) on it:
+    // the key over everything, the choice as chosen, no option taking taps,
+    // and the page's mark saying right or wrong.
+    void expect_review_page(int q, int chosen) {
+        SCOPED_TRACE("review of question " + num(q));
+        ASSERT_NO_FATAL_FAILURE(open(q));
+        const int key = row().keyed(q);
+        for (int k = 1; k <= 4; ++k) {
+            const plat::Item* o = h->item(option(q, k));
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->frame(), k == key ? 3 : (k == chosen ? 2 : 1)) << "option " << k;
+            EXPECT_FALSE(o->pointer_enabled()) << "option " << k;
+            EXPECT_FALSE(o->hand_cursor()) << "option " << k;
+        }
+        EXPECT_TRUE(h->visible(result_mark(q)));
+        EXPECT_EQ(h->frame(result_mark(q)), chosen == key ? 1 : 2);
+    }
+
     double total() const { return h->number(row().total); }
     bool wired(const std::string& path, plat::Event e, const std::string& handler) const {
         const plat::Item* i = h->item(path);
@@ -146,6 +168,58 @@ private:
     const ExamCase* m_case;
 };
 
+// Every state field, rendered, so that a tap's writes can be listed by name.
+inline std::map<std::string, std::string> field_readings(const testing_support::AppHarness& h) {
+    std::map<std::string, std::string> out;
+    for (const std::string& name : app::all_field_names()) {
+        const auto v = h.field(name);
+        std::string s = "-";
+        if (v) {
+            if (auto* d = std::get_if<double>(&*v)) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g", *d);
+                s = buf;
+            } else if (auto* t = std::get_if<std::string>(&*v)) {
+                s = "'" + *t + "'";
+            }
+        }
+        out[name] = s;
+    }
+    return out;
+}
+
+inline std::set<std::string> changed_fields(const std::map<std::string, std::string>& before,
+                                            const std::map<std::string, std::string>& after) {
+    std::set<std::string> out;
+    for (const auto& [name, value] : after)
+        if (before.at(name) != value) out.insert(name);
+    return out;
+}
+
 struct ExamVisitTest : ::testing::Test, ExamVisit {};
+
+// The exams of the app's rows, for tests that hold for every exam.
+inline std::vector<int> every_exam() {
+    std::vector<int> out;
+    for (const app::ExamRow& r : app::exam_rows()) out.push_back(r.exam);
+    return out;
+}
+// The exams whose row says `which`.
+template <class Which> std::vector<int> exams_where(Which which) {
+    std::vector<int> out;
+    for (int exam : every_exam())
+        if (which(exam_case(exam))) out.push_back(exam);
+    return out;
+}
+inline std::string exam_label(const ::testing::TestParamInfo<int>& info) { return "Exam" + std::to_string(info.param); }
+
+// One instance per exam; start() brings the visit to the exam's screen.
+struct EveryExamTest : ExamVisitTest, ::testing::WithParamInterface<int> {
+    const ExamCase& c = exam_case(GetParam());
+    void start(std::string_view student = "Sara", std::string_view teacher = "Huda") {
+        ASSERT_NO_FATAL_FAILURE(sign_in(student, teacher));
+        ASSERT_NO_FATAL_FAILURE(enter(GetParam()));
+    }
+};
 
 } // namespace exam_tests
