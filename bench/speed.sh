@@ -9,7 +9,8 @@
 # (to measure an older build of the app against the same plain program).
 #
 # start:    `date +%s%6N` just before exec, against the wall time of the
-#           "first frame on screen" mark
+#           "first frame on screen" mark; as an ordinary user (nobody, when
+#           run as root), with a home of its own that the first start fills
 # idle:     CPU time over the idle seconds (perf's task clock, or utime + stime
 #           from /proc/PID/stat without perf), from 6 s after start (home), or
 #           from 3 s after opening exam 1 (exam)
@@ -35,11 +36,19 @@ if [ "${4:-}" = "--inside" ]; then
   trap 'rm -rf "$tmp"' EXIT
   export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy
   mkdir -p "$HOME" "$XDG_PICTURES_DIR"
+  # The starts run as an ordinary user, as on a desktop: libX11 keeps no
+  # compiled Compose table for root, so root runs them as nobody.
+  as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$tmp"
+    chown nobody:nogroup "$HOME"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
   # Microseconds from exec to the first frame: $1 is the program, the rest its arguments.
   first_frame() {
     local log="$tmp/ff.log" start pid line=
     start=$(date +%s%6N)
-    EXAM_APP_TIMING=1 "$@" 2>"$log" >/dev/null &
+    EXAM_APP_TIMING=1 "${as_user[@]}" "$@" 2>"$log" >/dev/null &
     pid=$!
     for _ in $(seq 400); do
       line=$(grep -m1 'first frame on screen' "$log" 2>/dev/null) && break
@@ -114,7 +123,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 for screen in 1280x768 1920x1080; do
-  xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$build" "$runs" "$idle" --inside start >"$out/start-$screen"
+  # Open to every local client, for the user the starts run as.
+  xvfb-run -a -s "-screen 0 ${screen}x24 -ac" bash "$0" "$build" "$runs" "$idle" --inside start >"$out/start-$screen"
 done
 xvfb-run -a -s "-screen 0 1280x768x24" bash "$0" "$build" "$runs" "$idle" --inside idle >"$out/idle"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assembly/app_timeline.h"
+#include "desktop/compose_cache.h"
 #include "desktop/folder_gallery.h"
 #include "desktop/pictures_folder.h"
 #include "desktop/pointer_gestures.h"
@@ -491,6 +492,8 @@ int run_app() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // SDL_Init opens the X input method, which reads the Compose table.
+    use_compose_cache();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "%s\n", no_window_message(process_env, SDL_GetError()).c_str());
         return kNoWindow;

@@ -4,8 +4,10 @@
 # and its icons), then makes the Debian package, checks that its Depends name
 # the libraries and font packages the app needs, installs it on this machine
 # (as root or through sudo) and starts the installed program under Xvfb: its
-# window must show the home screen the painter draws. The package is removed
-# again unless it was installed before.
+# window must show the home screen the painter draws, its first start must
+# leave a compiled Compose table in the user's cache directory, and started
+# again the lam-alef key must still type لا. The package is removed again
+# unless it was installed before.
 #
 #   bash scripts/package-test.sh [build]
 set -euo pipefail
@@ -20,29 +22,75 @@ fail() {
 
 if [ "${2:-}" = "--inside" ]; then
   # Under Xvfb: the installed program, started from a folder that holds
-  # nothing of the build, with a home of its own.
-  export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" SDL_AUDIODRIVER=dummy
+  # nothing of the build, with a home of its own, as a user (libX11 keeps no
+  # compiled Compose table for root, so root runs it as nobody).
+  probe="$build/window-probe"
+  chmod 755 "$tmp"
+  export HOME="$tmp/home"
   mkdir -p "$HOME"
+  as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$HOME"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
   cd "$tmp"
-  /usr/bin/exam-app >"$tmp/app.log" 2>&1 &
-  pid=$!
-  shown=
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || { cat "$tmp/app.log" >&2; fail "the installed program ended at start-up"; }
-    if import -window root -depth 8 "rgb:$tmp/shot.rgb" 2>/dev/null &&
-      "$build/window-probe" --screen=1280x768 home "check:$tmp/shot.rgb" >"$tmp/probe.log" 2>&1; then
-      shown=1
-      break
-    fi
-    sleep 0.1
-  done
-  [ -n "$shown" ] || { cat "$tmp/probe.log" "$tmp/app.log" >&2; kill "$pid"; fail "the installed program's window does not show the home screen"; }
-  wid=$(xdotool search --onlyvisible --name '^Exam App$' | head -n1)
-  "$build/close-window" "$wid" || fail "could not ask the window to close"
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" = 0 ] || fail "closing the window ended the installed program with status $status"
-  echo "package-test: the installed program showed the home screen ($(grep -o '[0-9]* of [0-9]* points match' "$tmp/probe.log")) and closed with status 0"
+  pid=
+  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+  start() {
+    "${as_user[@]}" env -u LC_ALL -u XCOMPOSECACHE -u XDG_CACHE_HOME LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
+      /usr/bin/exam-app >"$tmp/app.log" 2>&1 &
+    pid=$!
+  }
+  # Waits until the window shows what the probe draws after the steps.
+  shows() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || { cat "$tmp/app.log" >&2; fail "the installed program ended"; }
+      if import -window root -depth 8 "rgb:$tmp/shot.rgb" 2>/dev/null &&
+        "$probe" --screen=1280x768 "$@" >"$tmp/probe.log" 2>&1; then
+        echo "package-test: $what: $(grep -o '[0-9]* of [0-9]* points match' "$tmp/probe.log")"
+        return 0
+      fi
+      sleep 0.1
+    done
+    cat "$tmp/probe.log" "$tmp/app.log" >&2
+    fail "$what: the installed program's window does not show it"
+  }
+  click() {
+    local at
+    at=$("$probe" --screen=1280x768 "${@:2}" "where:$1" | awk -v p="$1" '$1 == p && $2 != "none" { print $2, $3 }')
+    [ -n "$at" ] || fail "no $1 on the screen"
+    # shellcheck disable=SC2086
+    xdotool mousemove $at click 1
+  }
+  close() {
+    local wid status=0
+    wid=$(xdotool search --onlyvisible --name '^Exam App$' | head -n1)
+    "$build/close-window" "$wid" || fail "could not ask the window to close"
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "closing the window ended the installed program with status $status"
+  }
+
+  start
+  shows "the installed program's home screen" home "check:$tmp/shot.rgb"
+  close
+  cache="$HOME/.cache/exam-app/compose"
+  [ -n "$(ls -A "$cache" 2>/dev/null)" ] || fail "no compiled Compose table in $cache after the first start"
+  echo "package-test: the first start left the compiled Compose table $(ls "$cache") in ~/.cache/exam-app/compose"
+
+  # Started again, it maps that table; the lam-alef key (U+FEFB) must still
+  # type its two letters.
+  start
+  shows "home screen, started again" home "check:$tmp/shot.rgb"
+  click login_mc home
+  shows "name dialog" home tap:login_mc "check:$tmp/shot.rgb:msgLogin"
+  click msgLogin/txt_name home tap:login_mc
+  xdotool type --delay 40 "عﻻ"
+  shows "the lam-alef key typed لا" home tap:login_mc "type:msgLogin/txt_name:علا" "check:$tmp/shot.rgb:msgLogin/txt_name"
+  close
+  echo "package-test: the installed program closed with status 0"
   exit 0
 fi
 
@@ -99,5 +147,6 @@ trap 'remove; rm -rf "$tmp"' EXIT
 [ -x /usr/bin/exam-app ] && [ -f /usr/share/applications/exam-app.desktop ] &&
   [ -f /usr/share/icons/hicolor/scalable/apps/exam-app.svg ] || fail "the installed package lacks its files"
 
-xvfb-run -a -s "-screen 0 1280x768x24" bash "$0" "$build" --inside
-echo "package-test: passed: the package installs, and the installed program starts and shows its home screen"
+# Open to every local client, for the user the program runs as.
+xvfb-run -a -s "-screen 0 1280x768x24 -ac" bash "$0" "$build" --inside
+echo "package-test: passed: the package installs; the installed program starts, keeps its Compose table and types لا from the lam-alef key"
