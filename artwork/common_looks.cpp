@@ -18,8 +18,9 @@ using plat::Side;
 Badge at(double x, double y, double w, double h, plat::Face f) {
     return Badge{Side::Left, x, y, w, h, std::make_shared<plat::Face>(std::move(f))};
 }
-plat::Face small_button(std::string_view label, plat::Color fill = palette::kPrimary) {
-    plat::Face f = button(label, fill);
+plat::Face small_button(std::string_view label, plat::Color fill = palette::kPrimary,
+                        plat::Color ink = palette::kPrimaryInk) {
+    plat::Face f = button(label, fill, ink);
     f.font_size = palette::kSmall;
     return f;
 }
@@ -95,7 +96,8 @@ std::vector<Slide> guide() {
           at(256, 88, 56, 48, tile("9", false)), at(322, 88, 56, 48, tile("8", false)),
           at(388, 88, 56, 48, tile("7", false)), at(454, 88, 56, 48, tile("6", false)), at(444, 22, 76, 64, ring())}},
         {"انتقل بين الأسئلة بزرّي «التالي» و«السابق» أو اسحب الصفحة",
-         {at(150, 50, 150, 52, small_button(words::kNext)), at(400, 50, 150, 52, small_button(words::kPrev)),
+         {at(150, 50, 150, 52, small_button("التالي ←", kPageTurn, kInk)),
+          at(400, 50, 150, 52, small_button("→ السابق", kPageTurn, kInk)),
           at(315, 50, 70, 52, text("⇄", 36, kDeepPrimary))}},
         {"اضغط الخيار الذي تراه صحيحاً",
          {at(150, 14, 400, 38, option_bar("الخيار الأول", kPanelBorder, 2)),

@@ -24,6 +24,9 @@ inline constexpr plat::Color kDisabledInk{0.36, 0.38, 0.42, 1};
 inline constexpr plat::Color kScrim{0.05, 0.07, 0.12, 0.55}; // behind confirmations
 inline constexpr plat::Color kFocus{0.96, 0.62, 0.04, 1};    // the field being typed into
 inline constexpr plat::Color kHover{0.06, 0.24, 0.50, 1};    // the button under the mouse
+// The question pages' next and previous: a light blue that reads as filled
+// even dimmed, under dark ink.
+inline constexpr plat::Color kPageTurn{0.36, 0.63, 0.96, 1};
 
 inline constexpr double kTitle = 34;
 inline constexpr double kBody = 24;

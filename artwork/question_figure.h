@@ -1,6 +1,7 @@
 #pragma once
 // A question's figure on its page: left of the options (the text reads from
 // the right), over the height of the four, the options narrowed to make room.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,21 @@ inline plat::Rect page_option_box(int exam, int q, int k) {
     const plat::Rect f = figure_box(exam, q);
     const double x = f.x + f.w + kFigureGap;
     return {x, b.y, kClipBox.w - kFigureLeft - x, b.h};
+}
+
+// While it shows, a question's help covers the page's four options whole,
+// their tags included, so a tap on the edge of any of them lands on the help
+// and changes no answer; the question and its figure stay in sight.
+inline plat::Rect help_popup_box(int exam, int q) {
+    constexpr double kAround = 8, kAbove = 4, kBelow = 3;
+    const plat::Rect first = page_option_box(exam, q, 1), last = page_option_box(exam, q, 4);
+    const double bottom = last.y + std::max(last.h, kOptionTagTop + kOptionTagHeight) + kBelow;
+    return {first.x - kAround, first.y - kAbove, first.w + 2 * kAround, bottom - first.y + kAbove};
+}
+inline plat::Rect help_hide_box(int exam, int q) {
+    const plat::Rect p = help_popup_box(exam, q);
+    return {p.x + (p.w - kHelpHideWidth) / 2, p.y + p.h - kHelpHideGap - kHelpHideHeight, kHelpHideWidth,
+            kHelpHideHeight};
 }
 
 // The look that draws question q's figure.

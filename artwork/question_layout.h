@@ -10,23 +10,31 @@ namespace artwork::question {
 
 inline constexpr plat::Rect kClipBox{30, 96, 800, 640};
 
-// The question text across the top, between the result mark and the help
-// icon; the four options under it, one under another.
-inline constexpr plat::Rect kTitle{100, 8, 600, 170}; // three lines
-// A worded pill, not a round mark in the corner, where it could pass for a close button.
-inline constexpr plat::Rect kResultMark{8, 24, 88, 48};
-inline constexpr plat::Rect kHelpIcon{712, 20, 64, 64};
-inline constexpr plat::Rect kHelpIconClip{702, 86, 84, 46};
-// The popup opens over the options, leaving the question in sight; its hide
-// button sits inside it, under its text.
-inline constexpr plat::Rect kHelpPopup{130, 184, 540, 300};
-inline constexpr plat::Rect kHelpHide{300, 412, 200, 56};
-inline constexpr plat::Rect kNext{24, 564, 170, 56};
-inline constexpr plat::Rect kClose{315, 564, 170, 56};
-inline constexpr plat::Rect kPrev{606, 564, 170, 56};
-// The page's number, in the gap between the close and previous buttons, so a
-// pupil paging through keeps count.
-inline constexpr plat::Rect kPageNumber{490, 564, 111, 56};
+// Across the top, the page's heading on the reading side beside the help
+// icon, and the result mark on the other (a worded pill, not a round mark in
+// the corner, where it could pass for a close button). Under them the
+// question text, then the four options, one under another; the page's buttons
+// along the bottom, next and previous on either side of close.
+inline constexpr plat::Rect kPageNumber{336, 6, 364, 56}; // «السؤال 2 من 25»
+inline constexpr plat::Rect kResultMark{8, 10, 88, 48};
+// Beside the wrong mark of a question left unanswered, in review.
+inline constexpr plat::Rect kUnanswered{104, 10, 224, 48};
+inline constexpr plat::Rect kHelpIcon{720, 6, 56, 56};
+inline constexpr plat::Rect kHelpIconClip{712, 64, 72, 46}; // centred under the icon
+inline constexpr plat::Rect kTitle{90, 64, 620, 116}; // two lines
+inline constexpr plat::Rect kNext{24, 574, 200, 56};
+inline constexpr plat::Rect kClose{320, 574, 160, 56};
+inline constexpr plat::Rect kPrev{576, 574, 200, 56};
+
+// The tag that says what an option's look means stands on its bottom edge,
+// reaching below it.
+inline constexpr double kOptionTagTop = 66;
+inline constexpr double kOptionTagHeight = 27;
+
+// The help popup's hide button, centred under its text.
+inline constexpr double kHelpHideWidth = 200;
+inline constexpr double kHelpHideHeight = 56;
+inline constexpr double kHelpHideGap = 14; // below it, inside the popup
 
 // Option k (1 to 4) of a page.
 inline plat::Rect option_box(int k) { return {100, 184 + (k - 1) * 94.0, 600, 80}; }
@@ -44,12 +52,16 @@ inline constexpr const char* kNextLook = "question.next";
 inline constexpr const char* kPrevLook = "question.prev";
 inline constexpr const char* kCloseLook = "question.close";
 inline constexpr const char* kPageNumberLook = "question.page_number";
+inline constexpr const char* kUnansweredLook = "question.unanswered";
+// The item of a review page that says the question was left unanswered.
+inline constexpr const char* kUnansweredItem = "unanswered";
 
 // The wording of a page: the exam's question file where it has one, else a
 // stand-in that carries the exam and question number.
 std::string question_text(int exam, int q);
 std::string option_text(int exam, int q, int k);
 std::string help_text(int exam, int q);
-inline std::string page_number_text(int q) { return "السؤال " + std::to_string(q); }
+inline std::string page_number_text(int q) { return "السؤال " + std::to_string(q) + " من 25"; }
+inline constexpr const char* kUnansweredText = "لم تُجب عن هذا السؤال";
 
 } // namespace artwork::question

@@ -38,7 +38,7 @@ Face round(plat::Color fill, const char* label, double size) {
     return f;
 }
 
-// Question texts run to three lines; the options' texts keep clear of their
+// Question texts run to two lines; the options' texts keep clear of their
 // rounded corners and of the knob at their right end.
 constexpr double kQuestionSize = 26;
 constexpr plat::Insets kOptionPadding{18, 4, 58, 4};
@@ -61,7 +61,7 @@ Badge tag(plat::Color fill, const char* label, double width) {
     f.shape = Shape::RoundRect;
     f.radius = 10;
     f.single_line = true;
-    return Badge{Side::Left, 14, 66, width, 27, shared(f)};
+    return Badge{Side::Left, 14, question::kOptionTagTop, width, question::kOptionTagHeight, shared(f)};
 }
 
 Face option(plat::Color fill, plat::Color stroke, double stroke_width) {
@@ -71,10 +71,14 @@ Face option(plat::Color fill, plat::Color stroke, double stroke_width) {
     return f;
 }
 
-// A dimmed page button keeps its words at full strength: it reads as resting,
-// not as switched off.
+// Next and previous are the page's way on: filled, with an arrow pointing
+// where they go. They rest dimmed until the mouse is over them, so their fill
+// is a light blue whose dimmed tint still reads as a filled button, and their
+// words and arrow stay at full strength in dark ink, readable either way.
 Face page_button(const char* label) {
-    Face f = box({0.93, 0.96, 1, 1}, p::kPrimary, p::kDeepPrimary, label);
+    Face f = box(p::kPageTurn, p::kPrimary, p::kInk, label);
+    f.stroke_width = 2;
+    f.font_size = 26;
     f.text_opacity_floor = 1;
     return f;
 }
@@ -109,7 +113,13 @@ void add_question_looks(plat::LookBook& book) {
     chosen.badges = {knob(p::kAccentDeep, p::kAccentDeep, "●"), tag(p::kAccentDeep, "اختيارك", 96)};
     Face keyed = option(p::kRightTint, p::kRight, 5);
     keyed.badges = {knob(p::kRight, p::kRight, "✓"), tag(p::kRight, "الإجابة الصحيحة", 170)};
-    book.add(question::kOptionLook, Look{{idle, chosen, keyed}});
+    // In review, where the options take no taps, a choice that is not the
+    // right answer is marked wrong on the option itself.
+    Face wrong = option({1.00, 0.91, 0.91, 1}, p::kWrong, 5);
+    wrong.badges = {knob(p::kWrong, p::kWrong, "✗"), tag(p::kWrong, "✗ اختيارك", 118)};
+    Look options{{idle, chosen, keyed}};
+    options.disabled = {idle, wrong, keyed};
+    book.add(question::kOptionLook, options);
     book.add(question::kResultLook, Look{{verdict(true), verdict(false)}});
 
     book.add(question::kHelpIconLook, Look{{round(p::kPrimary, "؟", 34)}});
@@ -123,20 +133,32 @@ void add_question_looks(plat::LookBook& book) {
     Face popup = box({1, 0.98, 0.86, 1}, p::kAccentDeep, p::kInk);
     popup.bold = false;
     // The text keeps clear of the rounded corners and of the hide button.
-    popup.padding = {20, 14, 20, question::kHelpPopup.y + question::kHelpPopup.h - question::kHelpHide.y + 8};
+    popup.padding = {20, 14, 20, question::kHelpHideGap + question::kHelpHideHeight + 8};
     book.add(question::kHelpPopupLook, Look{{popup}});
     book.add(question::kHelpHideLook, Look{{box(p::kPanel, p::kMutedInk, p::kInk, "إخفاء")}});
 
-    book.add(question::kNextLook, Look{{page_button("التالي")}});
-    book.add(question::kPrevLook, Look{{page_button("السابق")}});
-    Face number;
-    number.shape = Shape::None;
-    number.font_size = 20;
-    number.bold = true;
-    number.ink = p::kDeepPrimary;
-    number.single_line = true;
-    book.add(question::kPageNumberLook, Look{{number}});
-    book.add(question::kCloseLook, Look{{box(p::kWrong, p::kWrong, p::kPrimaryInk, "إغلاق")}});
+    // Next points left and previous right: a right-to-left book turns that way.
+    book.add(question::kNextLook, Look{{page_button("التالي ←")}});
+    book.add(question::kPrevLook, Look{{page_button("→ السابق")}});
+    // The page's heading: which question of the whole, read first.
+    Face heading;
+    heading.shape = Shape::None;
+    heading.font_size = 30;
+    heading.bold = true;
+    heading.ink = p::kDeepPrimary;
+    heading.single_line = true;
+    heading.align = plat::TextAlign::Start;
+    book.add(question::kPageNumberLook, Look{{heading}});
+    Face unanswered = heading;
+    unanswered.font_size = p::kSmall;
+    unanswered.ink = p::kWrong;
+    unanswered.align = plat::TextAlign::End; // beside the wrong mark
+    unanswered.label = question::kUnansweredText;
+    book.add(question::kUnansweredLook, Look{{unanswered}});
+    // Closing the page is the quieter way out.
+    Face close = box(p::kPanel, {0.72, 0.75, 0.80, 1}, p::kMutedInk, "إغلاق");
+    close.stroke_width = 2;
+    book.add(question::kCloseLook, Look{{close}});
 }
 
 } // namespace artwork

@@ -101,6 +101,10 @@ struct Clip {
                 result->goto_and_stop(is_set(app.state.exams.correct[e][q]) ? 1 : 2);
                 result->show();
             }
+            // A wrong mark alone does not tell a wrong answer from none.
+            bool answered = false;
+            for (std::size_t k = 0; k < 4; ++k) answered = answered || is_set(app.state.exams.chosen[e][q][k]);
+            if (plat::Item* note = clip.child(layout::kUnansweredItem)) note->set_visible(!answered);
         } else if (row.trace && row.trace->page == page && !row.trace->review_only) {
             app.trace(row.trace->text);
         }
@@ -212,6 +216,10 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
         result.frames = 2;
         result.visible = false; // a result mark stays hidden until something shows it
         def->children.push_back(result);
+        plat::ItemDef unanswered = on_page(page, layout::kUnansweredItem, layout::kUnansweredLook, layout::kUnanswered);
+        unanswered.visible = false;
+        unanswered.hit = false;
+        def->children.push_back(unanswered);
         if (n.help) {
             const HelpNames& h = *n.help;
             def->children.push_back(on_page(page, h.icon, layout::kHelpIconLook, layout::kHelpIcon));
@@ -221,8 +229,9 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
                 def->children.push_back(ic);
             }
             def->children.push_back(
-                text_on_page(page, h.popup, layout::kHelpPopupLook, layout::kHelpPopup, layout::help_text(row.exam, page)));
-            def->children.push_back(on_page(page, h.hide, layout::kHelpHideLook, layout::kHelpHide));
+                text_on_page(page, h.popup, layout::kHelpPopupLook, layout::help_popup_box(row.exam, page),
+                             layout::help_text(row.exam, page)));
+            def->children.push_back(on_page(page, h.hide, layout::kHelpHideLook, layout::help_hide_box(row.exam, page)));
         }
     }
     // One item each on all 25 pages, so what page 1 gives them serves every page.

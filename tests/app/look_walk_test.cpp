@@ -4,6 +4,7 @@
 // look-pictures/ in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "artwork/exam_layout.h"
 #include "artwork/home_layout.h"
 #include "artwork/palette.h"
+#include "artwork/question_layout.h"
 #include "exams/exam_row.h"
 #include "harness/app_harness.h"
 #include "harness/look_check.h"
@@ -168,14 +170,34 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     // The save button looks switched off until it takes taps, and again while a page is open.
     EXPECT_GT(contrast(save_fill(before), save_fill(report)), 3.0);
     open(1);
+    // A wrong choice is marked wrong on the option itself, beside the keyed
+    // option's tag; the option frames and the result mark stay as they were.
     const LookSheet wrong = check("review-wrong-choice");
     EXPECT_EQ(save_fill(wrong), save_fill(before));
+    EXPECT_EQ(h.frame("ex1_msg/a1"), 2);
+    EXPECT_EQ(h.frame("ex1_msg/a2"), 3);
+    EXPECT_EQ(h.frame("ex1_msg/cor1"), 2);
     EXPECT_GT(wrong.contrast_of("الإجابة الصحيحة"), 0);
-    EXPECT_GT(wrong.contrast_of("اختيارك"), 0);
+    EXPECT_GT(wrong.contrast_of("✗ اختيارك"), 0);
+    EXPECT_EQ(wrong.contrast_of(artwork::question::kUnansweredText), 0);
+    auto top_edge = [&](const LookSheet& sheet, const char* option) {
+        const plat::Rect o = root_rect(*h.item(option));
+        return sheet.picture.at(static_cast<int>(o.x + o.w / 2), static_cast<int>(o.y) + 1);
+    };
+    EXPECT_TRUE(shows(top_edge(wrong, "ex1_msg/a1"), artwork::palette::kWrong));
+    EXPECT_TRUE(shows(top_edge(wrong, "ex1_msg/a2"), artwork::palette::kRight));
     tap("ex1_msg/nxtBtn");
-    check("review-right-choice");
+    const LookSheet right = check("review-right-choice");
+    EXPECT_EQ(h.frame("ex1_msg/b1"), 3);
+    EXPECT_EQ(right.contrast_of("اختيارك"), 0);
+    EXPECT_EQ(right.contrast_of(artwork::question::kUnansweredText), 0);
+    // A question left unanswered says so beside its wrong mark; the grid's mark is the same wrong mark.
     tap("ex1_msg/nxtBtn");
-    check("review-no-choice");
+    const LookSheet none = check("review-no-choice");
+    EXPECT_EQ(h.frame("ex1_msg/cor3"), 2);
+    EXPECT_EQ(h.frame("RL3"), 2);
+    EXPECT_GT(none.contrast_of(artwork::question::kUnansweredText), 0);
+    EXPECT_EQ(none.contrast_of("اختيارك"), 0);
     tap("ex1_msg/exit_mc");
     tap("printReport");
     check("save-confirmation");
@@ -247,6 +269,81 @@ TEST_F(LookWalk, MixedNumbersAndTheRulerFigure) {
         ASSERT_EQ(h.frame(row.clip_instance), p.q);
         check(p.state);
         tap(std::string(row.clip_instance) + "/" + app::exam_names(p.exam).nav.close_button);
+        tap(row.home_button);
+        tap("homeMsg/quite_Yes");
+    }
+}
+
+// While a help popup shows it covers its page's options whole: a tap where an
+// option's edge or tag showed beside a smaller popup lands on the popup and
+// changes nothing, on every page with help of every exam (exams 6 to 10 show
+// their help in review). The page's other buttons work on as before.
+TEST_F(LookWalk, HelpPopupCoversTheOptionsWhole) {
+    sign_in();
+    for (int exam = 1; exam <= 10; ++exam) {
+        SCOPED_TRACE("exam " + std::to_string(exam));
+        const app::ExamRow& row = app::exam_row(exam);
+        const app::ExamNames& names = app::exam_names(exam);
+        const std::string clip = row.clip_instance;
+        const std::size_t e = static_cast<std::size_t>(exam - 1);
+        if (row.menu.page > 1) tap("btn_next");
+        tap("btn" + std::to_string(exam));
+        h.frames(2);
+        if (row.help_mode == app::HelpShown::ReviewOnly) {
+            tap(row.submit_button);
+            tap("EexamMsg/qYes");
+            h.frames(30);
+        }
+        for (int q = 1; q <= 25; ++q) {
+            const app::QuestionNames& n = names.questions[static_cast<std::size_t>(q - 1)];
+            if (!n.help) continue;
+            SCOPED_TRACE("question " + std::to_string(q));
+            tap(n.grid_button);
+            h.advance_ms(150);
+            tap(clip + "/" + n.help->icon);
+            plat::Item* popup = h.item(clip + "/" + n.help->popup);
+            ASSERT_TRUE(popup && popup->shown_on_screen());
+            std::array<int, 4> frames{};
+            for (std::size_t k = 0; k < 4; ++k) frames[k] = h.frame(clip + "/" + n.options[k]);
+            const double marker = h.alpha(n.marker);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const plat::Rect o = root_rect(*h.item(clip + "/" + n.options[k]));
+                const double tag_y = o.y + artwork::question::kOptionTagTop + artwork::question::kOptionTagHeight / 2;
+                const double points[][2] = {{o.x + 2, o.y + 2},         {o.x + o.w - 2, o.y + 2},
+                                            {o.x + 2, o.y + o.h - 2},   {o.x + o.w - 2, o.y + o.h - 2},
+                                            {o.x + 2, o.y + o.h / 2},   {o.x + o.w - 2, o.y + o.h / 2},
+                                            {o.x + 40, tag_y}};
+                for (const auto& p : points) {
+                    EXPECT_EQ(h.rt.stage.hit_test(p[0], p[1]), popup) << "option " << k + 1 << " at " << p[0] << "," << p[1];
+                    h.tap_at(p[0], p[1]);
+                }
+            }
+            EXPECT_TRUE(popup->shown_on_screen());
+            for (std::size_t k = 0; k < 4; ++k) {
+                EXPECT_EQ(h.frame(clip + "/" + n.options[k]), frames[k]);
+                EXPECT_EQ(h.app.state.exams.chosen[e][static_cast<std::size_t>(q - 1)][k], 0);
+            }
+            EXPECT_EQ(h.alpha(n.marker), marker);
+            if ((exam == 1 && q == 2) || (exam == 9 && q == 1)) check("help-over-options-exam" + std::to_string(exam));
+            if (exam == 1 && q == 2) {
+                // The icon, previous, next and close answer as before; the popup
+                // is closed again on the page's next arrival.
+                tap(clip + "/" + n.help->icon);
+                EXPECT_TRUE(popup->shown_on_screen());
+                tap(clip + "/" + names.nav.prev_button);
+                ASSERT_EQ(h.frame(clip), 1);
+                tap(clip + "/" + names.nav.next_button);
+                ASSERT_EQ(h.frame(clip), 2);
+                EXPECT_FALSE(h.visible(clip + "/" + n.help->popup));
+                tap(clip + "/" + n.help->icon);
+                tap(clip + "/" + names.nav.next_button);
+                ASSERT_EQ(h.frame(clip), 3);
+                tap(clip + "/" + names.nav.prev_button);
+                tap(clip + "/" + n.help->icon);
+            }
+            tap(clip + "/" + names.nav.close_button);
+            EXPECT_FALSE(h.visible(clip));
+        }
         tap(row.home_button);
         tap("homeMsg/quite_Yes");
     }

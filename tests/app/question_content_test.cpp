@@ -384,7 +384,7 @@ TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
                         !f.empty())
                         faults += where + "option " + std::to_string(k) + " look " + std::to_string(look) + " " + f;
             if (!e->questions[static_cast<std::size_t>(n - 1)].help.empty())
-                if (auto f = fits(face(layout::kHelpPopupLook), layout::help_text(exam, n), layout::kHelpPopup);
+                if (auto f = fits(face(layout::kHelpPopupLook), layout::help_text(exam, n), layout::help_popup_box(exam, n));
                     !f.empty())
                     faults += where + "help " + f;
         }
@@ -403,8 +403,13 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
         EXPECT_EQ(painter->measure(face(look.c_str()), face(look.c_str()).label, button.w, button.h).lines, 2) << look;
     }
     namespace layout = artwork::question;
-    for (const char* look : {layout::kHelpIconClipLook, layout::kHelpHideLook})
-        faults += fits(face(look), face(look).label, look == layout::kHelpHideLook ? layout::kHelpHide : layout::kHelpIconClip);
+    faults += fits(face(layout::kHelpIconClipLook), face(layout::kHelpIconClipLook).label, layout::kHelpIconClip);
+    faults += fits(face(layout::kHelpHideLook), face(layout::kHelpHideLook).label, layout::help_hide_box(1, 1));
+    faults += fits(face(layout::kUnansweredLook), face(layout::kUnansweredLook).label, layout::kUnanswered);
+    // The page's heading, one line centred on its ink, is never cut: at its
+    // longest it is no wider than its box.
+    EXPECT_LE(painter->measure(face(layout::kPageNumberLook), layout::page_number_text(25), 4000, 400).width,
+              layout::kPageNumber.w);
     EXPECT_EQ(faults, "");
     // The topic is named on both.
     EXPECT_NE(artwork::exam::exam_title(3).find(q::exam_content(3)->topic), std::string::npos);
@@ -412,36 +417,55 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
 }
 
 // The boxes that carry a page's texts and buttons overlap nowhere, so a text
-// that fits its box overlaps nothing; the help popup covers the page on purpose,
-// but its text keeps clear of its hide button.
+// that fits its box overlaps nothing; the help popup covers the options on
+// purpose, whole, but its text keeps clear of its hide button and it leaves the
+// question, the figure and the page's buttons in sight.
 TEST_F(TextBoxes, PageBoxesDoNotOverlap) {
     namespace layout = artwork::question;
     namespace screen = artwork::exam;
     auto overlap = [](plat::Rect a, plat::Rect b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
+    auto inside = [](plat::Rect in, plat::Rect out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+    };
     std::vector<std::pair<const char*, plat::Rect>> page = {
         {"question", layout::kTitle},       {"option 1", layout::option_box(1)}, {"option 2", layout::option_box(2)},
         {"option 3", layout::option_box(3)}, {"option 4", layout::option_box(4)}, {"result", layout::kResultMark},
         {"help icon", layout::kHelpIcon},   {"help label", layout::kHelpIconClip}, {"next", layout::kNext},
-        {"close", layout::kClose},          {"previous", layout::kPrev}};
-    auto check = [&](const char* which) {
+        {"close", layout::kClose},          {"previous", layout::kPrev},         {"heading", layout::kPageNumber},
+        {"unanswered", layout::kUnanswered}};
+    auto check = [&](const char* which, int exam, int q) {
         for (std::size_t i = 0; i < page.size(); ++i)
             for (std::size_t j = i + 1; j < page.size(); ++j)
                 EXPECT_FALSE(overlap(page[i].second, page[j].second))
                     << which << ": " << page[i].first << " and " << page[j].first;
+        const plat::Rect popup = layout::help_popup_box(exam, q);
+        EXPECT_TRUE(inside(popup, {0, 0, layout::kClipBox.w, layout::kClipBox.h})) << which;
+        EXPECT_TRUE(inside(layout::help_hide_box(exam, q), popup)) << which;
+        for (const auto& [name, box] : page) {
+            const std::string what = name;
+            if (what.rfind("option", 0) == 0) {
+                // The option and the tag on its bottom edge.
+                EXPECT_TRUE(inside({box.x, box.y, box.w, layout::kOptionTagTop + layout::kOptionTagHeight}, popup))
+                    << which << ": " << name;
+            } else {
+                EXPECT_FALSE(overlap(box, popup)) << which << ": popup and " << name;
+            }
+        }
     };
-    check("a page");
+    check("a page", 1, 1);
     // A page with a figure (exam 9's first question draws a rectangle).
     ASSERT_TRUE(layout::question_figure(9, 1));
     for (int k = 1; k <= 4; ++k) page[static_cast<std::size_t>(k)].second = layout::page_option_box(9, 1, k);
     page.emplace_back("figure", layout::figure_box(9, 1));
-    check("a page with a figure");
-    const plat::Face& popup = face(layout::kHelpPopupLook);
-    const plat::Rect text{layout::kHelpPopup.x + popup.padding.left, layout::kHelpPopup.y + popup.padding.top,
-                          layout::kHelpPopup.w - popup.padding.left - popup.padding.right,
-                          layout::kHelpPopup.h - popup.padding.top - popup.padding.bottom};
-    EXPECT_FALSE(overlap(text, layout::kHelpHide));
+    check("a page with a figure", 9, 1);
+    const plat::Face& look = face(layout::kHelpPopupLook);
+    const plat::Rect popup = layout::help_popup_box(1, 1);
+    const plat::Rect text{popup.x + look.padding.left, popup.y + look.padding.top,
+                          popup.w - look.padding.left - look.padding.right,
+                          popup.h - look.padding.top - look.padding.bottom};
+    EXPECT_FALSE(overlap(text, layout::help_hide_box(1, 1)));
     // The exam's title beside the names, the music button, the grid and the clip.
     for (plat::Rect other : {screen::kStudentCaptionBox, screen::kTeacherCaptionBox, screen::kAnchor, screen::grid_cell(5),
                              layout::kClipBox})

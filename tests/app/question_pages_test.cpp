@@ -61,7 +61,7 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         open(q);
         const content::Question& want = question(q);
         EXPECT_EQ(title(), content::isolate_expressions(want.text));
-        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q));
+        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q) + " من 25");
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(h->text(option(q, k)), content::isolate_expressions(want.options[static_cast<std::size_t>(k - 1)]));
             EXPECT_EQ(h->frame(option(q, k)), 1);
@@ -93,7 +93,7 @@ TEST_P(QuestionPages, EveryPageShowsItsQuestionWhileAnsweringAndInReview) {
         open(q);
         const content::Question& want = question(q);
         EXPECT_EQ(title(), content::isolate_expressions(want.text));
-        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q));
+        EXPECT_EQ(page_number(), "السؤال " + std::to_string(q) + " من 25");
         // The keyed option is the file's right one, shown in the keyed look.
         EXPECT_EQ(h->frame(option(q, want.right)), 3);
         EXPECT_EQ(h->text(option(q, want.right)), content::isolate_expressions(want.options[static_cast<std::size_t>(want.right - 1)]));
