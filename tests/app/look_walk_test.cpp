@@ -138,7 +138,26 @@ TEST_F(LookWalk, ExamScreenQuestionLooksReviewAndSave) {
     const plat::Rect save = artwork::layout::kPrintButton;
     auto save_fill = [&](const LookSheet& s) { return s.picture.at(int(save.x) + 12, int(save.y) + 8); };
     open(1);
-    EXPECT_EQ(check("question-idle").contrast_of(artwork::exam::kPromptText), 0);
+    const LookSheet idle = check("question-idle");
+    EXPECT_EQ(idle.contrast_of(artwork::exam::kPromptText), 0);
+    // The page's heading says which of the 25 it is, larger than the question
+    // and above it; next, the way on, is filled where close is not.
+    const plat::TextRecord* heading = nullptr;
+    const plat::TextRecord* question = nullptr;
+    for (const plat::TextRecord& t : idle.record.texts) {
+        if (t.text == artwork::question::page_number_text(1)) heading = &t;
+        if (t.item && t.item->def().look == artwork::question::kTitleLook) question = &t;
+    }
+    ASSERT_TRUE(heading && question);
+    EXPECT_GT(heading->font_size, question->font_size);
+    EXPECT_LE(heading->ink.y + heading->ink.h, question->ink.y);
+    auto fill_of = [&](const char* button) {
+        const plat::Rect b = root_rect(*h.item(button));
+        return idle.picture.at(static_cast<int>(b.x) + 12, static_cast<int>(b.y + b.h / 2));
+    };
+    const std::uint32_t page = idle.picture.at(static_cast<int>(root_rect(*h.item("ex1_msg")).x) + 8, 400);
+    EXPECT_GT(contrast(fill_of("ex1_msg/nxtBtn"), page), 1.2);
+    EXPECT_EQ(fill_of("ex1_msg/exit_mc"), page);
     tap("ex1_msg/a1"); // question 1's keyed option is 2
     check("question-chosen");
     tap("ex1_msg/IconQ1_1");
