@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/loop.h"
@@ -223,12 +225,21 @@ public:
     TimerId set_interval(int period_ms, std::function<void()> cb);
 
     // Fields of this one instance that the clip's own scripts keep (a clip
-    // class's instance variables); they live and die with the item.
+    // class's instance variables); they live and die with the item. Each set
+    // is found by its type, so an item can carry several and no set is ever
+    // read as another.
     template <class T> T& fields() {
-        if (!m_fields) m_fields = std::make_shared<T>();
-        return *static_cast<T*>(m_fields.get());
+        if (T* f = fields_if<T>()) return *f;
+        auto made = std::make_shared<T>();
+        T& f = *made;
+        m_fields.push_back({std::type_index(typeid(T)), std::move(made)});
+        return f;
     }
-    template <class T> T* fields_if() const { return static_cast<T*>(m_fields.get()); }
+    template <class T> T* fields_if() const {
+        for (const FieldSet& s : m_fields)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.data.get());
+        return nullptr;
+    }
 
     // Transform between this item's own coordinates and the root's.
     void to_root(double& x, double& y) const;
@@ -258,7 +269,11 @@ private:
     std::vector<ItemPtr> m_children;
     std::vector<Wiring> m_wiring;
     std::shared_ptr<int> m_life;
-    std::shared_ptr<void> m_fields;
+    struct FieldSet {
+        std::type_index type;
+        std::shared_ptr<void> data; // made as the type above
+    };
+    std::vector<FieldSet> m_fields;
     bool m_on_display = true;
 
     bool m_visible;

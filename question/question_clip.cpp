@@ -5,7 +5,6 @@
 
 #include "artwork/question_figure.h"
 #include "artwork/question_layout.h"
-#include "shell/app_root.h"
 
 namespace app {
 
@@ -25,33 +24,34 @@ void check_row(const ExamRow& row) {
 using Options = std::array<plat::Item*, kOptions>;
 
 struct Clip {
-    AppRoot& app;
+    QuestionClipContext context;
     const ExamRow& row;
     const ExamNames& names;
-    AnsweredFn on_answered;
-    std::size_t e = static_cast<std::size_t>(row.exam - 1);
 
-    bool submitted() const { return is_set(app.state.exams.submitted[e]); }
+    const ExamRecord& record() const { return context.record; }
+    bool submitted() const { return is_set(record().submitted); }
 
     // A tap on option k (0-based) of question q (0-based): the choice, its
     // correctness and its mark go into the record, the screen hears of the
     // answer, and the option shows as chosen among its page's options.
     void record_choice(const Options& options, std::size_t q, std::size_t k) const {
-        ExamRecords& r = app.state.exams;
+        const ExamRecord& r = record();
         const bool keyed = static_cast<int>(k) + 1 == row.key[q];
-        for (std::size_t j = 0; j < 4; ++j) r.chosen[e][q][j] = j == k ? 1 : 0;
-        r.correct[e][q] = keyed ? 1 : 0;
-        r.mark[e][q] = keyed ? 4 : 0;
-        if (*row.copy) r.copy[e][q] = r.correct[e][q];
-        if (on_answered) on_answered(static_cast<int>(q) + 1);
-        for (std::size_t j = 0; j < 4; ++j)
-            if (options[j]) options[j]->goto_and_stop(j == k ? 2 : 1);
+        for (std::size_t j = 0; j < 4; ++j) r.chosen[q][j] = j == k ? 1 : 0;
+        r.correct[q] = keyed ? 1 : 0;
+        r.mark[q] = keyed ? 4 : 0;
+        if (*row.copy) r.copy[q] = r.correct[q];
+        if (context.on_answered) context.on_answered(static_cast<int>(q) + 1);
+        for (std::size_t j = 0; j < 4; ++j) options[j]->goto_and_stop(j == k ? 2 : 1);
+    }
+
+    void trace(const char* line) const {
+        if (context.trace) context.trace(line);
     }
 
     void set_help_button_shown(plat::Item& clip, const HelpNames& h, bool shown) const {
-        if (plat::Item* icon = clip.child(h.icon)) icon->set_visible(shown);
-        if (!h.icon_clip.empty())
-            if (plat::Item* ic = clip.child(h.icon_clip)) ic->set_visible(shown);
+        clip.at(h.icon).set_visible(shown);
+        if (!h.icon_clip.empty()) clip.at(h.icon_clip).set_visible(shown);
     }
 
     // enterQuestionPage of page q (1-based): the whole page again from the record.
@@ -65,99 +65,84 @@ struct Clip {
 
         clip.stop();
         Options options{};
-        for (std::size_t k = 0; k < 4; ++k) options[k] = clip.child(n.options[k]);
+        for (std::size_t k = 0; k < 4; ++k) options[k] = &clip.at(n.options[k]);
         for (plat::Item* o : options) {
-            if (!o) continue;
             o->goto_and_stop(1);
             o->set_pointer_enabled(true);
             o->set_hand_cursor(true);
         }
         if (n.help && row.help_mode == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, false);
 
-        plat::Item* next = clip.child(nav.next_button);
-        plat::Item* prev = clip.child(nav.prev_button);
+        plat::Item& next = clip.at(nav.next_button);
+        plat::Item& prev = clip.at(nav.prev_button);
         if (page == 1) {
-            if (prev) prev->hide();
-            if (next && row.first_page_next == FirstPageNext::Shown) next->show();
+            prev.hide();
+            if (row.first_page_next == FirstPageNext::Shown) next.show();
         } else {
-            if (prev) prev->show();
-            if (next) next->set_visible(page != 25);
+            prev.show();
+            next.set_visible(page != 25);
         }
 
-        plat::Item* result = clip.child(n.page_result);
-        if (result) result->hide();
+        plat::Item& result = clip.at(n.page_result);
+        result.hide();
         for (std::size_t k = 0; k < 4; ++k)
-            if (options[k] && is_set(app.state.exams.chosen[e][q][k])) options[k]->goto_and_stop(2);
+            if (is_set(record().chosen[q][k])) options[k]->goto_and_stop(2);
 
         if (submitted()) {
-            if (row.trace && row.trace->page == page) app.trace(row.trace->text);
-            for (plat::Item* o : options)
-                if (o) o->set_hand_cursor(false);
-            if (plat::Item* keyed = options[static_cast<std::size_t>(row.key[q] - 1)]) keyed->goto_and_stop(3);
-            for (plat::Item* o : options)
-                if (o) o->set_pointer_enabled(false);
+            if (row.trace && row.trace->page == page) trace(row.trace->text);
+            for (plat::Item* o : options) o->set_hand_cursor(false);
+            options[static_cast<std::size_t>(row.key[q] - 1)]->goto_and_stop(3);
+            for (plat::Item* o : options) o->set_pointer_enabled(false);
             if (n.help && row.help_mode == HelpShown::ReviewOnly) set_help_button_shown(clip, *n.help, true);
-            if (result) {
-                result->goto_and_stop(is_set(app.state.exams.correct[e][q]) ? 1 : 2);
-                result->show();
-            }
+            result.goto_and_stop(is_set(record().correct[q]) ? 1 : 2);
+            result.show();
             // A wrong mark alone does not tell a wrong answer from none.
             bool answered = false;
-            for (std::size_t k = 0; k < 4; ++k) answered = answered || is_set(app.state.exams.chosen[e][q][k]);
-            if (plat::Item* note = clip.child(layout::kUnansweredItem)) note->set_visible(!answered);
+            for (std::size_t k = 0; k < 4; ++k) answered = answered || is_set(record().chosen[q][k]);
+            clip.at(layout::kUnansweredItem).set_visible(!answered);
         } else if (row.trace && row.trace->page == page && !row.trace->review_only) {
-            app.trace(row.trace->text);
+            trace(row.trace->text);
         }
 
         // Wired in review too, where the options take no taps.
-        for (std::size_t k = 0; k < 4; ++k) {
-            if (!options[k]) continue;
+        for (std::size_t k = 0; k < 4; ++k)
             options[k]->wire(plat::Event::Tap, n.handlers[k],
                              [this, options, q, k](const plat::EventInfo&) { record_choice(options, q, k); });
-        }
 
         if (n.help) {
             const HelpNames& h = *n.help;
-            plat::Item* popup = clip.child(h.popup);
-            plat::Item* hide = clip.child(h.hide);
-            if (popup) popup->hide();
-            if (hide) hide->hide();
-            plat::Item* c = &clip;
-            if (plat::Item* icon = clip.child(h.icon)) {
-                icon->wire(plat::Event::Tap, h.show_handler, [c, &h](const plat::EventInfo&) {
-                    if (plat::Item* p = c->child(h.popup)) p->show();
-                    if (plat::Item* b = c->child(h.hide)) b->show();
-                });
-            }
-            if (hide) {
-                hide->wire(plat::Event::Tap, h.hide_handler, [c, &h](const plat::EventInfo&) {
-                    if (plat::Item* p = c->child(h.popup)) p->hide();
-                    if (plat::Item* b = c->child(h.hide)) b->hide();
-                });
-            }
+            plat::Item* popup = &clip.at(h.popup);
+            plat::Item* hide = &clip.at(h.hide);
+            popup->hide();
+            hide->hide();
+            clip.at(h.icon).wire(plat::Event::Tap, h.show_handler, [popup, hide](const plat::EventInfo&) {
+                popup->show();
+                hide->show();
+            });
+            hide->wire(plat::Event::Tap, h.hide_handler, [popup, hide](const plat::EventInfo&) {
+                popup->hide();
+                hide->hide();
+            });
         }
 
         if (page == 1) wire_navigation(clip, next, prev);
     }
 
-    void wire_navigation(plat::Item& clip, plat::Item* next, plat::Item* prev) const {
+    void wire_navigation(plat::Item& clip, plat::Item& next, plat::Item& prev) const {
         const NavigationNames& nav = names.nav;
         plat::Item* c = &clip;
-        for (plat::Item* b : {next, prev}) {
-            if (!b) continue;
+        plat::Item* n = &next;
+        plat::Item* p = &prev;
+        for (plat::Item* b : {n, p}) {
             b->set_hand_cursor(true);
             b->set_alpha(0.4);
         }
-        if (next) {
-            next->wire(plat::Event::RollOver, nav.next_over, [next](const plat::EventInfo&) { next->set_alpha(1); });
-            next->wire(plat::Event::RollOut, nav.next_out, [next](const plat::EventInfo&) { next->set_alpha(0.4); });
-            next->wire(plat::Event::Tap, nav.next, [c](const plat::EventInfo&) { c->next_frame(); });
-        }
-        if (prev) {
-            prev->wire(plat::Event::RollOver, nav.prev_over, [prev](const plat::EventInfo&) { prev->set_alpha(1); });
-            prev->wire(plat::Event::RollOut, nav.prev_out, [prev](const plat::EventInfo&) { prev->set_alpha(0.4); });
-            prev->wire(plat::Event::Tap, nav.prev, [c](const plat::EventInfo&) { c->prev_frame(); });
-        }
+        n->wire(plat::Event::RollOver, nav.next_over, [n](const plat::EventInfo&) { n->set_alpha(1); });
+        n->wire(plat::Event::RollOut, nav.next_out, [n](const plat::EventInfo&) { n->set_alpha(0.4); });
+        n->wire(plat::Event::Tap, nav.next, [c](const plat::EventInfo&) { c->next_frame(); });
+        p->wire(plat::Event::RollOver, nav.prev_over, [p](const plat::EventInfo&) { p->set_alpha(1); });
+        p->wire(plat::Event::RollOut, nav.prev_out, [p](const plat::EventInfo&) { p->set_alpha(0.4); });
+        p->wire(plat::Event::Tap, nav.prev, [c](const plat::EventInfo&) { c->prev_frame(); });
     }
 };
 
@@ -180,10 +165,10 @@ plat::ItemDef text_on_page(int page, std::string name, std::string look, plat::R
 
 } // namespace
 
-std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const ExamRow& row, AnsweredFn on_answered) {
+std::shared_ptr<const plat::ClipDef> build_question_clip(const ExamRow& row, QuestionClipContext context) {
     check_row(row);
     const ExamNames& names = exam_names(row.exam);
-    auto clip = std::make_shared<const Clip>(Clip{app, row, names, std::move(on_answered)});
+    auto clip = std::make_shared<const Clip>(Clip{std::move(context), row, names});
 
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = row.clip_class;
@@ -242,15 +227,14 @@ std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const Exa
     return def;
 }
 
-plat::ItemDef question_clip_item(AppRoot& app, const ExamRow& row, AnsweredFn on_answered) {
+plat::ItemDef question_clip_item(const ExamRow& row, QuestionClipContext context) {
     plat::ItemDef d;
     d.name = row.clip_instance;
     d.look = layout::kPanelLook;
     d.box = layout::kClipBox;
     // Its 25 pages are made on the exam's first visit, not at start.
-    d.lazy_clip = std::make_shared<plat::LazyClip>([&app, &row, on_answered = std::move(on_answered)] {
-        return build_question_clip(app, row, on_answered);
-    });
+    d.lazy_clip = std::make_shared<plat::LazyClip>(
+        [&row, context = std::move(context)] { return build_question_clip(row, context); });
     return d;
 }
 

@@ -8,9 +8,9 @@
 
 #include "exams/exam_row.h"
 #include "platform/item.h"
+#include "shell/state.h"
 
 namespace app {
-class AppRoot;
 
 // The pages whose entry ran on one clip instance, in order. The clip keeps no
 // state of its own; this is only a record of what ran, for tests and traces.
@@ -24,12 +24,20 @@ struct PageEntryLog {
 // answered (the exam screen dims that question's marker).
 using AnsweredFn = std::function<void(int question)>;
 
+// What a question clip may touch beyond its own items: its exam's record, a
+// sink for its debug lines, and its screen, told of every answer.
+struct QuestionClipContext {
+    ExamRecord record;
+    std::function<void(std::string line)> trace;
+    AnsweredFn on_answered;
+};
+
 // The clip's definition (built once per AppRoot and exam). A tap on an option
-// writes the exam's record by index.
-std::shared_ptr<const plat::ClipDef> build_question_clip(AppRoot& app, const ExamRow& row, AnsweredFn on_answered);
+// writes the exam's record.
+std::shared_ptr<const plat::ClipDef> build_question_clip(const ExamRow& row, QuestionClipContext context);
 
 // The item that places the clip on its exam screen: named after the row's
 // instance, hidden by the screen's entry.
-plat::ItemDef question_clip_item(AppRoot& app, const ExamRow& row, AnsweredFn on_answered);
+plat::ItemDef question_clip_item(const ExamRow& row, QuestionClipContext context);
 
 } // namespace app

@@ -3,7 +3,7 @@
 #include "artwork/alert_sounds.h"
 #include "artwork/countdown_layout.h"
 #include "artwork/exam_layout.h"
-#include "shell/app_root.h"
+#include "platform/stage.h"
 
 namespace app {
 
@@ -24,15 +24,18 @@ struct CountdownFields {
     plat::Micros started_at = 0;
 };
 
+plat::EventLoop& loop_of(const plat::Item& clip) { return clip.stage().loop(); }
+
 void updateHealthBar(plat::Item& clip, CountdownFields& f) {
     f.percentHP = static_cast<double>(f.currentHP) / static_cast<double>(f.maxHP);
-    if (plat::Item* bar = clip.child("bar_mc")) bar->set_scale_x(f.percentHP);
+    clip.at("bar_mc").set_scale_x(f.percentHP);
 }
 
 void Finshed(plat::Item& clip) { clip.unwire(plat::Event::Frame, "onEnterFrame"); }
 
-void play_from_frame_2(AppRoot& app, std::string_view name) {
-    if (plat::Item* clip = app.item(name)) {
+// Plays one of the screen's alert items; one that is gone (its screen left) plays nothing.
+void play_from_frame_2(const std::weak_ptr<plat::Item>& alert) {
+    if (std::shared_ptr<plat::Item> clip = alert.lock()) {
         clip->set_visible(true);
         // From frame 1 first, so playing "from frame 2" is an arrival even when the
         // clip already stood there.
@@ -45,24 +48,25 @@ void play_from_frame_2(AppRoot& app, std::string_view name) {
 // so a clock that turned red stays red while its screen shows.
 void show_look(plat::Item& clip, int look) {
     for (const char* part : {"clock_face", "timerDisplay", "bar_track", "bar_mc"})
-        if (plat::Item* item = clip.child(part)) item->goto_and_stop(look);
+        clip.at(part).goto_and_stop(look);
 }
 
-void countDown(AppRoot& app, plat::Item& clip) {
+void countDown(const CountdownShown& shown, plat::Item& clip) {
     auto& f = clip.fields<CountdownFields>();
+    const CountdownAlerts alerts = clip.fields<CountdownAlerts>();
     // The tick number follows the loop's clock, so a late callback never shifts the time shown.
-    const auto elapsed = app.runtime().loop.now() - f.started_at;
+    const auto elapsed = loop_of(clip).now() - f.started_at;
     const int tick = static_cast<int>((elapsed + 500000) / 1000000);
     const CountdownReading r = countdown_reading(tick);
-    app.state.dispMins = static_cast<double>(r.minutes);
-    app.state.dispSecs = static_cast<double>(r.seconds);
-    if (r.warning) play_from_frame_2(app, "SoundWrong");
-    if (plat::Item* display = clip.child("timerDisplay")) display->set_text(r.text);
+    shown.minutes = static_cast<double>(r.minutes);
+    shown.seconds = static_cast<double>(r.seconds);
+    if (r.warning) play_from_frame_2(alerts.warning);
+    clip.at("timerDisplay").set_text(r.text);
     show_look(clip, r.look);
     if (r.time_up) {
-        app.runtime().loop.cancel(f.timerInterval);
-        play_from_frame_2(app, "WrongMsg");
-        play_from_frame_2(app, "endTimes");
+        loop_of(clip).cancel(f.timerInterval);
+        play_from_frame_2(alerts.time_up_message);
+        play_from_frame_2(alerts.time_up_clip);
         Finshed(clip);
     }
 }
@@ -74,14 +78,14 @@ void onEnterFrame(plat::Item& clip) {
     f.currentHP -= kHPPerFrame;
 }
 
-void startCountdown(AppRoot& app, plat::Item& clip) {
-    if (plat::Item* display = clip.child("timerDisplay")) display->set_text("30:00");
-    app.state.dispSecs = 60.0;
-    app.state.dispMins = 30.0;
+void startCountdown(const CountdownShown& shown, plat::Item& clip) {
+    clip.at("timerDisplay").set_text("30:00");
+    shown.seconds = 60.0;
+    shown.minutes = 30.0;
     auto& f = clip.fields<CountdownFields>();
-    f.started_at = app.runtime().loop.now();
+    f.started_at = loop_of(clip).now();
     plat::Item* self = &clip; // the interval dies with the clip
-    f.timerInterval = clip.set_interval(1000, [&app, self] { countDown(app, *self); });
+    f.timerInterval = clip.set_interval(1000, [shown, self] { countDown(shown, *self); });
     f.maxHP = kMaxHP;
     f.currentHP = f.maxHP;
     f.percentHP = static_cast<double>(f.currentHP) / static_cast<double>(f.maxHP);
@@ -89,12 +93,12 @@ void startCountdown(AppRoot& app, plat::Item& clip) {
 }
 
 // An alert clip: frame 2 sounds the alert, the last frame rests back on frame 1.
-plat::ItemDef alert_clip(AppRoot& app, const char* name, std::shared_ptr<const plat::SoundAsset> (*asset)(),
+plat::ItemDef alert_clip(plat::Mixer& mixer, const char* name, std::shared_ptr<const plat::SoundAsset> (*asset)(),
                          const char* look = "", plat::Rect box = {}) {
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = name;
     def->frame_count = 12;
-    def->scripts[2] = [&app, asset](plat::Item&) { app.runtime().mixer.play(asset(), 0, 1); };
+    def->scripts[2] = [&mixer, asset](plat::Item&) { mixer.play(asset(), 0, 1); };
     def->scripts[12] = [](plat::Item& c) { c.goto_and_stop(1); };
     plat::ItemDef d;
     d.name = name;
@@ -123,11 +127,15 @@ CountdownReading countdown_reading(int tick) {
     return r;
 }
 
-plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
+void hand_alerts(plat::Item& countdown_clip, CountdownAlerts alerts) {
+    countdown_clip.fields<CountdownAlerts>() = std::move(alerts);
+}
+
+std::shared_ptr<const plat::ClipDef> countdown_def(CountdownShown shown) {
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = "Timers_315";
     def->frame_count = 1;
-    def->scripts[1] = [&app](plat::Item& clip) { startCountdown(app, clip); };
+    def->scripts[1] = [shown](plat::Item& clip) { startCountdown(shown, clip); };
     namespace c = artwork::countdown;
     def->children.push_back(plat::ItemDef{.name = "clock_face", .look = c::kFaceLook, .box = c::kFace, .hit = false,
                                           .frames = c::kLooks});
@@ -138,23 +146,28 @@ plat::ItemDef countdown_item(AppRoot& app, std::string instance_name) {
                                           .frames = c::kLooks, .stretch_from = plat::StretchFrom::Right});
     def->children.push_back(plat::ItemDef{.name = "timerDisplay", .look = c::kDigitsLook, .box = c::kDigits,
                                           .hit = false, .text_field = true, .text = "30:00", .frames = c::kLooks});
+    return def;
+}
+
+plat::ItemDef countdown_item(std::shared_ptr<const plat::ClipDef> def, std::string instance_name) {
     plat::ItemDef d;
     d.name = std::move(instance_name);
     d.look = artwork::countdown::kPanelLook;
     d.box = artwork::countdown::kPlace;
     d.hit = false;
-    d.clip = def;
+    d.clip = std::move(def);
     return d;
 }
 
-std::vector<plat::ItemDef> countdown_alert_clips(AppRoot& app) {
+std::vector<plat::ItemDef> countdown_alert_clips(plat::Mixer& mixer) {
     // The warning is seen as well as heard: its frames show a band over the countdown.
-    return {alert_clip(app, "SoundWrong", &artwork::warning_sound, artwork::exam::kWarningLook, artwork::exam::kWarning),
-            alert_clip(app, "endTimes", &artwork::time_up_sound)};
+    return {alert_clip(mixer, kWarningClip, &artwork::warning_sound, artwork::exam::kWarningLook,
+                       artwork::exam::kWarning),
+            alert_clip(mixer, kTimeUpClip, &artwork::time_up_sound)};
 }
 
-void stop_countdown(AppRoot& app, plat::Item& clip) {
-    if (auto* f = clip.fields_if<CountdownFields>()) app.runtime().loop.cancel(f->timerInterval);
+void stop_countdown(plat::Item& clip) {
+    if (auto* f = clip.fields_if<CountdownFields>()) loop_of(clip).cancel(f->timerInterval);
     Finshed(clip);
 }
 

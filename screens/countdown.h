@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/item.h"
+#include "platform/sound.h"
+#include "shell/state.h"
 
 namespace app {
-class AppRoot;
 
 // What the countdown shows after `tick` whole seconds (tick 0: before the first tick).
 struct CountdownReading {
@@ -27,16 +28,38 @@ CountdownReading countdown_reading(int tick);
 // prependZero: "0" before a value below 10, the value's digits otherwise.
 std::string prepend_zero(int value);
 
-// The clip's definition placed under `instance_name`, at the countdown's place on
-// the exam screen. Its frame-1 script is startCountdown, so it starts on creation.
-plat::ItemDef countdown_item(AppRoot& app, std::string instance_name);
+// What a countdown may touch beyond its own items and its loop's clock: the
+// two fields that show its time, one pair for every screen.
+struct CountdownShown {
+    Value& minutes; // dispMins
+    Value& seconds; // dispSecs
+};
+
+// The items of its screen that a countdown plays: the warning clip on the tick
+// that shows 03:01, the time-up message and clip on 00:00. The screen's entry
+// hands them over; an alert whose screen is gone plays nothing.
+struct CountdownAlerts {
+    std::weak_ptr<plat::Item> warning;         // SoundWrong
+    std::weak_ptr<plat::Item> time_up_message; // WrongMsg
+    std::weak_ptr<plat::Item> time_up_clip;    // endTimes
+};
+inline constexpr const char* kWarningClip = "SoundWrong";
+inline constexpr const char* kTimeUpClip = "endTimes";
+
+// The countdown clip, built once and placed on every exam screen. Its frame-1
+// script is startCountdown, so it starts on creation.
+std::shared_ptr<const plat::ClipDef> countdown_def(CountdownShown shown);
+// One placement under `instance_name`, at the countdown's place on the exam screen.
+plat::ItemDef countdown_item(std::shared_ptr<const plat::ClipDef> def, std::string instance_name);
+// Gives a countdown placed on a screen that screen's alert items.
+void hand_alerts(plat::Item& countdown_clip, CountdownAlerts alerts);
 
 // The warning clip SoundWrong and the time-up clip endTimes, which every exam
 // screen carries; played from frame 2, each sounds its alert once.
-std::vector<plat::ItemDef> countdown_alert_clips(AppRoot& app);
+std::vector<plat::ItemDef> countdown_alert_clips(plat::Mixer& mixer);
 
 // Cancels the clip's interval and ends its bar update (Finshed), as the
 // submission and the leave confirmation do. Safe more than once and after time-up.
-void stop_countdown(AppRoot& app, plat::Item& countdown_clip);
+void stop_countdown(plat::Item& countdown_clip);
 
 } // namespace app

@@ -53,12 +53,23 @@ struct VisitItems {
         report_student, score_bar, print, submit_button;
 };
 
+// The definitions that every exam screen places: built once, placed ten times.
+struct ScreenParts {
+    std::shared_ptr<const plat::ClipDef> countdown;
+    std::vector<plat::ItemDef> alerts;  // the countdown's warning and time-up clips
+    std::vector<plat::ItemDef> dialogs; // the confirmations and the time-up message
+    std::vector<plat::ItemDef> save;    // the save button, its confirmation and notice
+    plat::ItemDef exit_clip;            // on the screens that carry it
+    std::shared_ptr<const plat::ClipDef> report_pulse, mark_pulse;
+};
+
 // One exam screen: its row, its handlers and the items of the current visit.
 // The exam's record is read and written by index.
 class ExamScreen {
 public:
-    ExamScreen(AppRoot& app, const ExamRow& row)
-        : m_app(app), m_row(row), m_names(exam_names(row.exam)), m_e(static_cast<std::size_t>(row.exam - 1)) {}
+    ExamScreen(AppRoot& app, const ExamRow& row, const ScreenParts& parts)
+        : m_app(app), m_row(row), m_names(exam_names(row.exam)), m_parts(parts),
+          m_e(static_cast<std::size_t>(row.exam - 1)) {}
 
     void add_items(plat::ClipDef& root);
     void enter(plat::Item& root);
@@ -83,6 +94,7 @@ private:
     AppRoot& m_app;
     const ExamRow& m_row;
     const ExamNames& m_names;
+    const ScreenParts& m_parts;
     std::size_t m_e; // the exam's index in the records
     VisitItems m_items;
 };
@@ -95,7 +107,7 @@ plat::ItemDef on_position(const ExamRow& row, plat::ItemDef d) {
 
 // A clip that shows nothing until it is played from frame 2, then plays once
 // through and rests on its empty last frame.
-std::shared_ptr<plat::ClipDef> pulse_clip(const char* class_name) {
+std::shared_ptr<const plat::ClipDef> pulse_clip(const char* class_name) {
     auto def = std::make_shared<plat::ClipDef>();
     def->class_name = class_name;
     def->frame_count = layout::kFlashFrames;
@@ -142,7 +154,7 @@ void ExamScreen::add_items(plat::ClipDef& root) {
     put(report_item);
     put({.name = r.score_bar, .look = layout::kScoreBarLook, .box = layout::kScoreBar, .frames = layout::kScoreBarFrames});
     put({.name = kReportClip, .look = layout::kReportBannerLook, .box = layout::kReportBanner, .hit = false,
-         .clip = pulse_clip("report")});
+         .clip = m_parts.report_pulse});
 
     // The grid: the marker tile under each number, the result mark over its corner.
     for (int n = 1; n <= 25; ++n) {
@@ -154,16 +166,18 @@ void ExamScreen::add_items(plat::ClipDef& root) {
              .frames = 2});
     }
     put({.name = r.mark_mask, .look = layout::kMarkMaskLook, .box = layout::kMarkMask, .hit = false,
-         .clip = pulse_clip("Symbol35_111")});
+         .clip = m_parts.mark_pulse});
     put({.name = r.submit_button, .look = layout::kSubmitLook, .box = layout::kSubmit});
     put({.name = r.home_button, .look = layout::kHomeLook, .box = layout::kHome});
 
-    put(question_clip_item(m_app, r, [this](int q) { answered(q); }));
-    put(countdown_item(m_app, r.countdown));
-    for (plat::ItemDef& d : countdown_alert_clips(m_app)) put(std::move(d));
-    if (r.hides_exit_clip) put(exit_clip_item(m_app));
-    for (plat::ItemDef& d : save_picture_items()) put(std::move(d));
-    for (plat::ItemDef& d : shared_exam_dialogs()) put(std::move(d));
+    put(question_clip_item(r, {.record = m_app.state.record(r.exam),
+                               .trace = [&app = m_app](std::string line) { app.trace(std::move(line)); },
+                               .on_answered = [this](int q) { answered(q); }}));
+    put(countdown_item(m_parts.countdown, r.countdown));
+    for (const plat::ItemDef& d : m_parts.alerts) put(d);
+    if (r.hides_exit_clip) put(m_parts.exit_clip);
+    for (const plat::ItemDef& d : m_parts.save) put(d);
+    for (const plat::ItemDef& d : m_parts.dialogs) put(d);
 }
 
 // enterExamScreen: a fresh attempt, every control bound to this exam.
@@ -189,6 +203,10 @@ void ExamScreen::enter(plat::Item& root) {
         m_items.markers[q] = hold(&at(m_names.questions[q].marker));
         m_items.result_marks[q] = hold(&at(m_names.questions[q].screen_result));
     }
+
+    hand_alerts(at(r.countdown), {.warning = hold(&at(kWarningClip)),
+                                  .time_up_message = hold(&at(kTimeUpDialog)),
+                                  .time_up_clip = hold(&at(kTimeUpClip))});
 
     root.stop();
     place_music_buttons(m_app, at(r.anchor));
@@ -304,7 +322,7 @@ void ExamScreen::submit() {
     record.submitted[m_e] = 1;
     if (plat::Item* mask = get(v.mark_mask)) mask->goto_and_play(2);
     if (plat::Item* banner = get(v.report_banner)) banner->goto_and_play(2);
-    if (plat::Item* countdown = get(v.countdown)) stop_countdown(m_app, *countdown);
+    if (plat::Item* countdown = get(v.countdown)) stop_countdown(*countdown);
     for (const ItemRef* ref : {&v.time_up, &v.clip, &v.submit_dialog})
         if (plat::Item* i = get(*ref)) i->hide();
     for (const ItemRef* ref : {&v.report_panel, &v.score_bar})
@@ -332,7 +350,7 @@ void ExamScreen::submit() {
 
 void ExamScreen::leave() {
     m_app.state.Log_txt = 1;
-    if (plat::Item* countdown = m_items.countdown.lock().get()) stop_countdown(m_app, *countdown);
+    if (plat::Item* countdown = m_items.countdown.lock().get()) stop_countdown(*countdown);
     // No exam screen is shown at home, so no swipe may act there.
     m_app.root().unwire(plat::Event::Swipe, m_row.swipe);
     m_app.returnHome();
@@ -342,12 +360,21 @@ void ExamScreen::leave() {
 
 void add_exam_screens(AppRoot& app, plat::ClipDef& root) {
     // The screens live as long as AppRoot's timeline, whose scripts hold them.
+    auto parts = std::make_shared<const ScreenParts>(ScreenParts{
+        .countdown = countdown_def({.minutes = app.state.dispMins, .seconds = app.state.dispSecs}),
+        .alerts = countdown_alert_clips(app.runtime().mixer),
+        .dialogs = shared_exam_dialogs(),
+        .save = save_picture_items(),
+        .exit_clip = exit_clip_item(app),
+        .report_pulse = pulse_clip("report"),
+        .mark_pulse = pulse_clip("Symbol35_111"),
+    });
     auto screens = std::make_shared<std::vector<std::unique_ptr<ExamScreen>>>();
     for (const ExamRow& row : exam_rows()) {
-        screens->push_back(std::make_unique<ExamScreen>(app, row));
+        screens->push_back(std::make_unique<ExamScreen>(app, row, *parts));
         ExamScreen* screen = screens->back().get();
         screen->add_items(root);
-        root.scripts[row.position] = [screens, screen](plat::Item& r) { screen->enter(r); };
+        root.scripts[row.position] = [screens, parts, screen](plat::Item& r) { screen->enter(r); };
     }
 }
 

@@ -24,8 +24,20 @@ using Value = std::variant<std::monostate, double, std::string>;
 
 inline bool is_set(double flag) { return flag == 1.0; }
 
+// One exam's part of the records, by reference: what its question clip and its
+// screen may read and write, and nothing of the other exams'.
+struct ExamRecord {
+    double (&chosen)[kQuestions][kOptions];
+    double (&correct)[kQuestions];
+    double (&mark)[kQuestions];
+    double (&copy)[kQuestions]; // written, never read (exams 2 to 5 only)
+    double& submitted;
+    Value& total;
+    std::int32_t& counter; // the screen entry's loop counter
+};
+
 struct ExamRecords {
-    // [exam 0..9][question 0..24][option 0..3]
+    // [exam 0..kExams-1][question 0..24][option 0..3]
     double chosen[kExams][kQuestions][kOptions];
     double correct[kExams][kQuestions];
     double mark[kExams][kQuestions];
@@ -48,6 +60,13 @@ struct State {
     // The exam screens' loop counters: i h l p d f g s t e for exams 1 to 10.
     std::array<std::int32_t, kExams> counters{};
     ExamRecords exams;
+
+    // Exam 1 to kExams's part of the records.
+    ExamRecord record(int exam) {
+        const auto e = static_cast<std::size_t>(exam - 1);
+        return {exams.chosen[e], exams.correct[e], exams.mark[e], exams.copy[e],
+                exams.submitted[e], exams.total[e], counters.at(e)};
+    }
 
     // clearChosenOptions: the 1,000 chosen-option flags to 0, nothing else.
     void clear_chosen_options();

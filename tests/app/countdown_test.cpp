@@ -49,8 +49,9 @@ struct CountdownScene {
 
     CountdownScene() {
         auto def = std::make_shared<plat::ClipDef>();
-        def->children.push_back(app::countdown_item(app, "TimeExam1"));
-        for (auto& d : app::countdown_alert_clips(app)) def->children.push_back(d);
+        def->children.push_back(app::countdown_item(
+            app::countdown_def({.minutes = app.state.dispMins, .seconds = app.state.dispSecs}), "TimeExam1"));
+        for (auto& d : app::countdown_alert_clips(rt.mixer)) def->children.push_back(d);
         auto wrong = std::make_shared<plat::ClipDef>();
         wrong->frame_count = 3;
         def->children.push_back(plat::ItemDef{.name = "WrongMsg", .look = "countdown_panel",
@@ -60,6 +61,10 @@ struct CountdownScene {
         rt.stage.run_event([&] {
             root = plat::Item::create(rt.stage, r);
             rt.stage.set_root(root);
+            // As an exam screen's entry does.
+            app::hand_alerts(clip(), {.warning = root->find("SoundWrong")->weak_from_this(),
+                                      .time_up_message = root->find("WrongMsg")->weak_from_this(),
+                                      .time_up_clip = root->find("endTimes")->weak_from_this()});
         });
     }
     plat::Item& clip() { return *root->find("TimeExam1"); }
@@ -127,8 +132,8 @@ TEST(Countdown, StopKeepsTheDisplayAndBar) {
     CountdownScene s;
     s.advance_to_s(12 * 60 + 26); // shows 17:34
     const double bar = s.bar();
-    app::stop_countdown(s.app, s.clip());
-    app::stop_countdown(s.app, s.clip());
+    app::stop_countdown(s.clip());
+    app::stop_countdown(s.clip());
     s.advance_to_s(1900);
     EXPECT_EQ(s.shown(), "17:34");
     EXPECT_EQ(s.bar(), bar);

@@ -147,3 +147,22 @@ TEST(Drawing, OnlyShownItemsAreDrawn) {
     p.paint(*s.root, b);
     EXPECT_EQ(Bitmap::alpha(b.at(200, 200)), 0);
 }
+
+// Two sets of instance fields on one item are kept apart by their types, and
+// a set never made reads as absent rather than as another set's memory.
+TEST(Scene, InstanceFieldsAreFoundByTheirType) {
+    Scene s;
+    struct Timer {
+        int id = 0;
+    };
+    struct Counts {
+        double a = 0, b = 0;
+    };
+    EXPECT_EQ(s.clip().fields_if<Timer>(), nullptr);
+    s.clip().fields<Timer>().id = 7;
+    EXPECT_EQ(s.clip().fields_if<Counts>(), nullptr);
+    s.clip().fields<Counts>().b = 2.5;
+    EXPECT_EQ(s.clip().fields<Timer>().id, 7);
+    EXPECT_EQ(s.clip().fields_if<Counts>()->b, 2.5);
+    EXPECT_EQ(s.root->fields_if<Timer>(), nullptr); // per item, not per type
+}
