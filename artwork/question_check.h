@@ -52,6 +52,7 @@ std::optional<OptionValue> option_value(std::string_view text, bool remainder);
 struct ExamFacts {
     std::array<int, kQuestions> key{}; // keyed option 1 to 4 of each question
     std::array<bool, kQuestions> help{}; // whether each question has help
+    bool hints = false; // help shows while answering, so it must not give the answer
 };
 
 // Every fault of one parsed exam against its facts, each naming the exam, the

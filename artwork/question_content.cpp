@@ -1,9 +1,6 @@
 #include "artwork/question_content.h"
 
-#include <cstdio>
 #include <set>
-
-#include "exams/exam_row.h"
 
 namespace artwork::questions {
 
@@ -299,27 +296,6 @@ std::string isolate_expressions(std::string_view s) {
         i = end;
     }
     return out;
-}
-
-const Exam* exam_content(int exam) {
-    struct All {
-        std::array<std::optional<Exam>, app::kExams> exams;
-        All() {
-            for (int n = 1; n <= app::kExams; ++n) {
-                const std::string_view file = embedded_file(n);
-                if (file.empty()) continue;
-                Parsed p = parse_exam(n, file);
-                if (p.ok())
-                    exams[static_cast<std::size_t>(n - 1)] = std::move(p.exam);
-                else
-                    std::fprintf(stderr, "question file: %s\n", p.error.c_str());
-            }
-        }
-    };
-    static const All all;
-    if (exam < 1 || exam > app::kExams) return nullptr;
-    const auto& e = all.exams[static_cast<std::size_t>(exam - 1)];
-    return e ? &*e : nullptr;
 }
 
 } // namespace artwork::questions

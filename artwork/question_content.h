@@ -53,13 +53,12 @@ struct Parsed {
 // with the exam, the question (0 before the first) and the line.
 Parsed parse_exam(int exam, std::string_view text);
 
-// The text of exam 1 to kExams as embedded at build time; empty where the exam has
-// no file.
+// The text of exam 1 to kExams as embedded at build time; empty for another
+// number. The build embeds only files that parse and pass their checks, and
+// one for every exam.
 std::string_view embedded_file(int exam);
 
-// The exam's content, parsed once; nullptr where the exam has no file. A file
-// that does not parse is reported on stderr once and counts as missing, so its
-// pages keep their numbered stand-in texts (the tests refuse such a file).
+// The exam's content, parsed once; nullptr for a number outside 1 to kExams.
 const Exam* exam_content(int exam);
 
 // A text as the painter should get it: every run of digits and arithmetic

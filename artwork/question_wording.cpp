@@ -26,20 +26,22 @@ std::string numbered_topic(int exam) {
 
 } // namespace
 
+// The build embeds every exam's file and refuses one that does not parse, so a
+// page always has its question; a number outside the exam has no text.
 std::string question::question_text(int exam, int q) {
-    if (const questions::Question* item = question_of(exam, q)) return isolate_expressions(item->text);
-    return "الاختبار " + std::to_string(exam) + " — السؤال " + std::to_string(q);
+    const questions::Question* item = question_of(exam, q);
+    return item ? isolate_expressions(item->text) : std::string();
 }
 
 std::string question::option_text(int exam, int q, int k) {
-    if (const questions::Question* item = question_of(exam, q); item && k >= 1 && k <= questions::kOptions)
-        return isolate_expressions(item->options[static_cast<std::size_t>(k - 1)]);
-    return "الخيار " + std::to_string(k);
+    const questions::Question* item = question_of(exam, q);
+    if (!item || k < 1 || k > questions::kOptions) return {};
+    return isolate_expressions(item->options[static_cast<std::size_t>(k - 1)]);
 }
 
 std::string question::help_text(int exam, int q) {
     const questions::Question* item = question_of(exam, q);
-    if (!item || item->help.empty()) return "تلميح للسؤال " + std::to_string(q);
+    if (!item) return {};
     std::string s;
     for (const std::string& line : item->help) {
         if (!s.empty()) s += '\n';

@@ -2,7 +2,7 @@
 # Prints which folder includes which (with the number of #include lines) and
 # fails when a folder includes from its own layer or one above it. Layers, from
 # the bottom: platform; exams; artwork; shell; question; screens; assembly;
-# harness and desktop; the window probe; tests and benchmarks (whose folders
+# harness, desktop and the build's tools; the window probe; tests and benchmarks (whose folders
 # may share their helpers with each other).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,14 +16,14 @@ layer() {
     question) echo 4 ;;
     screens) echo 5 ;;
     assembly) echo 6 ;;
-    harness | desktop) echo 7 ;;
+    harness | desktop | tools) echo 7 ;;
     desktop/probe) echo 8 ;;
     tests/* | bench | bench/*) echo 9 ;;
     *) echo "unknown folder: $1" >&2; echo 99 ;;
     esac
 }
 
-edges=$(find platform artwork exams shell question screens assembly harness desktop tests bench \
+edges=$(find platform artwork exams shell question screens assembly harness desktop tools tests bench \
     \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | while read -r file; do
     { grep -o '^#include "[^"]*"' "$file" || true; } | sed 's/^#include "//; s/"$//' | while read -r inc; do
         echo "$(dirname "$file") $(dirname "$inc")"

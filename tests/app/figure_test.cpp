@@ -102,7 +102,10 @@ TEST(QuestionFigures, EveryFigureInTheQuestionFilesIsDrawn) {
     int figures = 0;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         const artwork::questions::Exam* content = artwork::questions::exam_content(exam);
-        if (!content) continue;
+        if (!content) {
+            ADD_FAILURE() << "exam " << exam << " has no question content";
+            continue;
+        }
         for (const artwork::questions::Question& item : content->questions) {
             if (!item.figure) continue;
             ++figures;

@@ -219,10 +219,11 @@ TEST_F(QuestionClipTest, PagesCarryTheirExamAndQuestionAndDrawTheirLooks) {
     chosen->to_root(cx, cy);
     idle->to_root(ix, iy);
     EXPECT_NE(before.at(static_cast<int>(cx), static_cast<int>(cy)), before.at(static_cast<int>(ix), static_cast<int>(iy)));
+    const artwork::questions::Exam* content = artwork::questions::exam_content(1);
+    ASSERT_TRUE(content) << "exam 1 has no question content";
     bool found = false;
     for (const auto& c : clip().children())
-        if (c->def().text_field && c->text() == artwork::questions::isolate_expressions(
-                                                     artwork::questions::exam_content(1)->questions[6].text))
+        if (c->def().text_field && c->text() == artwork::questions::isolate_expressions(content->questions[6].text))
             found = true;
     EXPECT_TRUE(found);
 }

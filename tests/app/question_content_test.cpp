@@ -46,14 +46,17 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-TEST(QuestionFiles, ExamsOneToFiveHaveFiles) {
-    for (int exam = 1; exam <= 5; ++exam) EXPECT_FALSE(q::embedded_file(exam).empty()) << "exam " << exam;
+TEST(QuestionFiles, EveryExamHasItsContent) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
+        EXPECT_FALSE(q::embedded_file(exam).empty()) << "exam " << exam;
+        EXPECT_TRUE(q::exam_content(exam)) << "exam " << exam;
+    }
+    EXPECT_FALSE(q::exam_content(app::kExams + 1));
 }
 
 TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
     for (int exam = 1; exam <= app::kExams; ++exam) {
         SCOPED_TRACE("exam " + std::to_string(exam));
-        if (q::embedded_file(exam).empty()) continue;
         const q::Parsed p = q::parse_exam(exam, q::embedded_file(exam));
         ASSERT_TRUE(p.ok()) << p.error;
         EXPECT_FALSE(p.exam.topic.empty());
@@ -62,7 +65,9 @@ TEST(QuestionFiles, EveryFileParsesAndAgreesWithItsExam) {
         for (int n = 1; n <= 25; ++n) EXPECT_EQ(facts.help[n - 1], !no_help(exam).count(n)) << "question " << n;
         EXPECT_EQ(joined(q::check_exam(p.exam, facts)), "");
         // Shown content is the parsed file.
-        EXPECT_EQ(q::exam_content(exam)->questions[24].text, p.exam.questions[24].text);
+        const q::Exam* shown = q::exam_content(exam);
+        ASSERT_TRUE(shown) << "no content for the exam";
+        EXPECT_EQ(shown->questions[24].text, p.exam.questions[24].text);
     }
 }
 
@@ -72,7 +77,8 @@ TEST(QuestionFiles, HintsShownWhileAnsweringDoNotGiveTheAnswer) {
     std::string faults;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
-        if (!e || app::exam_row(exam).help_mode != app::HelpShown::Always) continue;
+        ASSERT_TRUE(e) << "exam " << exam << " has no question content";
+        if (app::exam_row(exam).help_mode != app::HelpShown::Always) continue;
         for (const q::Question& item : e->questions) {
             const std::string& right = item.options[static_cast<std::size_t>(item.right - 1)];
             std::string ignored;
@@ -128,7 +134,10 @@ TEST(QuestionFiles, CountedNounsAgreeWithTheirNumbers) {
     std::string faults;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
-        if (!e) continue;
+        if (!e) {
+            ADD_FAILURE() << "exam " << exam << " has no question content";
+            continue;
+        }
         for (const q::Question& item : e->questions) {
             std::vector<std::string> texts = {item.text};
             texts.insert(texts.end(), item.options.begin(), item.options.end());
@@ -159,7 +168,10 @@ TEST(QuestionFiles, NoTwoOptionsOfAValueQuestionHaveTheSameValue) {
     std::string faults;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
-        if (!e) continue;
+        if (!e) {
+            ADD_FAILURE() << "exam " << exam << " has no question content";
+            continue;
+        }
         for (const q::Question& item : e->questions) {
             std::string ignored;
             const auto checked = q::evaluate(item.check, ignored);
@@ -372,7 +384,10 @@ TEST_F(TextBoxes, EveryPageTextFitsItsBox) {
     std::string faults;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         const q::Exam* e = q::exam_content(exam);
-        if (!e) continue;
+        if (!e) {
+            ADD_FAILURE() << "exam " << exam << " has no question content";
+            continue;
+        }
         for (int n = 1; n <= 25; ++n) {
             const std::string where = "exam " + std::to_string(exam) + " question " + std::to_string(n) + ": ";
             if (auto f = fits(face(layout::kTitleLook), layout::question_text(exam, n), layout::kTitle); !f.empty())
@@ -412,8 +427,10 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
               layout::kPageNumber.w);
     EXPECT_EQ(faults, "");
     // The topic is named on both.
-    EXPECT_NE(artwork::exam::exam_title(3).find(q::exam_content(3)->topic), std::string::npos);
-    EXPECT_NE(face("home/btn3").label.find(q::exam_content(3)->topic), std::string::npos);
+    const q::Exam* third = q::exam_content(3);
+    ASSERT_TRUE(third) << "exam 3 has no question content";
+    EXPECT_NE(artwork::exam::exam_title(3).find(third->topic), std::string::npos);
+    EXPECT_NE(face("home/btn3").label.find(third->topic), std::string::npos);
 }
 
 // The boxes that carry a page's texts and buttons overlap nowhere, so a text

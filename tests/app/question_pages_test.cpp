@@ -24,9 +24,10 @@ protected:
     int exam = GetParam();
     const app::ExamRow& row = app::exam_row(exam);
     const app::ExamNames& names = app::exam_names(exam);
-    const content::Exam& file = *content::exam_content(exam);
+    const content::Exam* file = content::exam_content(exam);
 
     void SetUp() override {
+        ASSERT_TRUE(file) << "exam " << exam << " has no question content";
         h->launch();
         ASSERT_TRUE(h->sign_in("سارة", "عمر").handled);
         if (row.menu.page > 1) {
@@ -36,7 +37,7 @@ protected:
     }
 
     std::string in_clip(const std::string& name) const { return std::string(row.clip_instance) + "/" + name; }
-    const content::Question& question(int q) const { return file.questions[static_cast<std::size_t>(q - 1)]; }
+    const content::Question& question(int q) const { return file->questions[static_cast<std::size_t>(q - 1)]; }
     std::string option(int q, int k) const { return in_clip(names.questions[static_cast<std::size_t>(q - 1)].options[static_cast<std::size_t>(k - 1)]); }
 
     void open(int q) {
