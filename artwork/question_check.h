@@ -48,6 +48,15 @@ struct OptionValue {
 };
 std::optional<OptionValue> option_value(std::string_view text, bool remainder);
 
+// The value of a number written in Arabic words at the start of `text`
+// ("مئة", "خمسة وعشرون", "ثلاثمئة"), and how many bytes the words take; nothing
+// where the text does not start with a number word.
+struct WordNumber {
+    std::int64_t value = 0;
+    std::size_t length = 0;
+};
+std::optional<WordNumber> number_in_words(std::string_view text);
+
 // What the exam's clip fixes for its questions.
 struct ExamFacts {
     std::array<int, kQuestions> key{}; // keyed option 1 to 4 of each question
@@ -58,7 +67,19 @@ struct ExamFacts {
 // Every fault of one parsed exam against its facts, each naming the exam, the
 // question and the line; empty when the exam is sound. An option is compared
 // with a check by its leading number and unit, or, where its whole text is
-// arithmetic ("64 + 36"), by that arithmetic's value.
+// arithmetic ("64 + 36") or a number in words ("مئة"), by that value. Beyond
+// the key, the help set and the check, it reads:
+// - every equation on a help line ("6 × 4 = 24", "1/4 = 25/100 = 25%"),
+//   computed exactly: each side equals the next;
+// - a hint (help shown while answering): no number in it, in digits or in
+//   words, is the right option's value or, for a division with remainder, its
+//   quotient;
+// - a counted noun after a whole number takes its number's form;
+// - the quantity a question asks for (محيط، مساحة، حجم، كتلة، سعة، طول، زمن،
+//   قياس) decides the family of every option's unit;
+// - a plain computation ("كم يساوي 37 + 48 ؟") equals its check;
+// - a clock, ruler, scale or angle whose reading is asked reads the keyed
+//   answer, and a time's minutes are 0 to 59.
 std::vector<std::string> check_exam(const Exam& exam, const ExamFacts& facts);
 
 } // namespace artwork::questions

@@ -132,11 +132,13 @@ private:
                 i = j + 1;
             }
             q->figure = std::move(f);
+            q->figure_line = m_line;
             return;
         }
         if (starts_with(s, "help:")) {
             Question* q = need_question("a help line");
             if (!q) return;
+            q->help_lines.push_back(m_line);
             value(s.substr(5), q->help.emplace_back(), "the help line");
             return;
         }

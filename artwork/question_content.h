@@ -35,6 +35,8 @@ struct Question {
     int line = 0;
     std::array<int, kOptions> option_lines{};
     int check_line = 0;
+    int figure_line = 0;
+    std::vector<int> help_lines; // one per help line
 };
 
 struct Exam {

@@ -360,6 +360,138 @@ TEST(QuestionFiles, BrokenCopiesAreRefusedWithExamQuestionAndLine) {
     }
 }
 
+TEST(QuestionCheck, ReadsNumbersWrittenInWords) {
+    struct Case {
+        const char* text;
+        long value; // -1: no number
+        const char* rest;
+    } cases[] = {
+        {"مئة", 100, ""},
+        {"عشرة، ثم", 10, "، ثم"},
+        {"خمسة وعشرون درهماً", 25, " درهماً"},
+        {"ثلاثة عشر", 13, ""},
+        {"اثنا عشر قلماً", 12, " قلماً"},
+        {"ثلاثمئة وخمسون", 350, ""},
+        {"ثلاث مئة", 300, ""},
+        {"ثلاثة آلاف ومئتان", 3200, ""},
+        {"أحد الطلاب", -1, ""},
+        {"العدد خمسة", -1, ""},
+    };
+    for (const Case& c : cases) {
+        const auto n = q::number_in_words(c.text);
+        if (c.value < 0) {
+            EXPECT_FALSE(n) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(n) << c.text;
+        EXPECT_EQ(n->value, c.value) << c.text;
+        EXPECT_EQ(std::string(c.text).substr(n->length), c.rest) << c.text;
+    }
+}
+
+// The faults a reader finds in the help, the wording, the units and the
+// figures: each planted in question 3 of the sound fixture, each named with
+// its exam, question and line.
+TEST(QuestionCheck, FaultsInTheHelpWordingUnitsAndFiguresAreFound) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> block; // question 3's lines: text, four options, then the rest
+        bool hints;                     // help shown while answering
+        int line;                       // the named line, counted from question 3's first
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a quotient and remainder in a hint",
+         {"q 3: ما ناتج القسمة والباقي عند قسمة 47 على 5 ؟", "* 9 والباقي 2", "- 8 والباقي 7", "- 9 والباقي 3", "- 10",
+          "check: qr(47, 5)", "help: 47 ÷ 5 = 9 والباقي 2"},
+         true, 6, "the hint gives the answer 9 (the quotient)"},
+        {"the answer in words in a hint",
+         {"q 3: كم يساوي 60 + 40 ؟", "* 100", "- 90", "- 110", "- 1000", "check: 60 + 40", "help: 60 + 40 = مئة"},
+         true, 6, "the hint gives the answer 100"},
+        {"ten in words in a hint",
+         {"q 3: ما ناتج 60 ÷ 6 ؟", "* 10", "- 1", "- 11", "- 66", "check: 60 ÷ 6", "help: 6 عشرات ÷ 6 = عشرة"},
+         true, 6, "the hint gives the answer 10"},
+        {"the keyed expression named in a hint",
+         {"q 3: أيّ عملية ناتجها 100 ؟", "* 64 + 36", "- 55 + 55", "- 73 + 17", "- 56 + 45", "check: 100",
+          "help: جرّب 64 + 36"},
+         true, 6, "the hint names the right option \"64 + 36\", shown while answering"},
+        {"a wrong middle step",
+         {"q 3: كم يساوي 3 + 1 ؟", "* 4", "- 5", "- 6", "- 7", "check: 3 + 1", "help: 3 + 1 = 2 + 3 = 4"},
+         false, 6, "the help's \"3 + 1 = 2 + 3\" does not hold: 3 + 1 is 4, 2 + 3 is 5"},
+        {"a percent equated with an amount",
+         {"q 3: ما 150% من 40 ؟", "* 60", "- 6", "- 190", "- 20", "check: 150/100 × 40", "help: 150% = 40 + 20 = 60"},
+         false, 6, "the help's \"150% = 40 + 20\" does not hold"},
+        {"a wrong remainder in a step",
+         {"q 3: كم طبقاً يلزم لـ 100 بيضة إذا اتسع الطبق لـ 12 بيضة؟", "* 9", "- 8", "- 88", "- 12",
+          "check: quot(100, 12) + 1", "help: 100 ÷ 12 = 8 والباقي 3"},
+         false, 6, "the help's \"100 ÷ 12 = 8 والباقي 3\" does not hold: it is 8 والباقي 4"},
+        {"a counted noun after 11 to 99",
+         {"q 3: كم يساوي 3 + 1 ؟", "* 4", "- 5", "- 6", "- 7", "check: 3 + 1", "help: عند سعيد 12 قلم."},
+         false, 6, "\"12 قلم\" should be \"12 قلماً\""},
+        {"a counted noun after 3 to 10",
+         {"q 3: في الصف 4 طالباً وجاء طالب آخر. كم طالباً في الصف؟", "* 5", "- 4", "- 3", "- 6", "check: 4 + 1",
+          "help: اجمع واحداً."},
+         false, 0, "\"4 طالباً\" should be \"4 طلاب\""},
+        {"a perimeter in square units",
+         {"q 3: مستطيل طوله 3 سم وعرضه 1 سم. ما محيطه؟", "* 8 سم²", "- 4 سم²", "- 3 سم²", "- 6 سم²",
+          "check: 2 × (3 + 1)", "unit: سم²", "help: 2 × (3 + 1) = 8"},
+         false, 1, "option 1 \"8 سم²\" is an area, but the question asks for a length"},
+        {"an area in a length unit",
+         {"q 3: ما مساحة مستطيل طوله 7 سم وعرضه 3 سم؟", "* 21 سم²", "- 20 سم²", "- 10 سم²", "- 42 سم",
+          "check: 7 × 3", "unit: سم²", "help: 7 × 3 = 21"},
+         false, 4, "option 4 \"42 سم\" is a length, but the question asks for an area"},
+        {"a second right option in words",
+         {"q 3: كم يساوي 3 + 1 ؟", "* 4", "- أربعة", "- 6", "- 7", "check: 3 + 1", "help: اجمع."},
+         false, 2, "option 2 \"أربعة\" also equals the check's value 4"},
+        {"a clock that shows another time",
+         {"q 3: ما الوقت الذي تشير إليه الساعة؟", "* 3:45", "- 9:15", "- 4:45", "- 3:09", "figure: clock 9 15",
+          "help: انظر إلى العقربين."},
+         false, 5, "the figure reads 9:15, but the keyed option 1 reads \"3:45\""},
+        {"a clock read some minutes later",
+         {"q 3: ما الوقت بعد 20 دقيقة من الوقت الذي تشير إليه الساعة المرسومة؟", "* 3:20", "- 3:10", "- 2:30",
+          "- 3:00", "figure: clock 2 50", "help: انظر إلى العقربين."},
+         false, 5, "the figure reads a time that gives 3:10, but the keyed option 1 reads \"3:20\""},
+        {"a ruler that measures another length",
+         {"q 3: ما طول القلم المرسوم فوق المسطرة؟", "* 6.5 سم", "- 8.5 سم", "- 6 سم", "- 10.5 سم",
+          "figure: ruler 2 9", "check: 8.5 − 2", "unit: سم", "help: 8.5 − 2 = 6.5"},
+         false, 5, "the figure reads 7 سم, but the keyed option 1 reads \"6.5 سم\""},
+        {"a scale with another mass",
+         {"q 3: ما الكتلة التي يشير إليها الميزان؟", "* 3.5 كغ", "- 4.5 كغ", "- 3 كغ", "- 35 كغ", "figure: scale 5 4.5",
+          "help: اقرأ المؤشر."},
+         false, 5, "the figure reads 9/2 كغ, but the keyed option 1 reads \"3.5 كغ\""},
+        {"an angle of another kind",
+         {"q 3: ما نوع الزاوية المرسومة؟", "* حادة", "- قائمة", "- منفرجة", "- مستقيمة", "figure: angle 130",
+          "help: قارن الزاوية بالقائمة."},
+         false, 5, "the figure reads an angle of 130°, منفرجة, but the keyed option 1 reads \"حادة\""},
+        {"the angle between a clock's hands",
+         {"q 3: ما قياس الزاوية الصغرى بين عقربي الساعة المرسومة؟", "* 60°", "- 30°", "- 90°", "- 180°",
+          "figure: clock 3 0", "check: 2 × 30", "unit: °", "help: 2 × 30 = 60°"},
+         false, 5, "the figure reads 90° between its hands, but the keyed option 1 reads \"60°\""},
+        {"minutes past 59",
+         {"q 3: بدأ درس الساعة 8:15 واستمر 45 دقيقة. متى انتهى؟", "* 9:00", "- 8:60", "- 8:45", "- 9:15",
+          "help: 15 + 45 = 60"},
+         false, 2, "option 2 \"8:60\" is no time of day: minutes run 0 to 59"},
+        {"a check that does not model a plain computation",
+         {"q 3: كم يساوي 3 + 1 ؟", "* 5", "- 4", "- 6", "- 7", "check: 3 + 2", "help: اجمع."},
+         false, 5, "the question computes 4, but its check gives 5"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = fixture_lines();
+        // Question 3's eight lines (text, four options, check, help, blank) give way to the case's.
+        lines.erase(lines.begin() + kQ3 - 1, lines.begin() + kQ3 - 1 + 7);
+        lines.insert(lines.begin() + kQ3 - 1, c.block.begin(), c.block.end());
+        q::ExamFacts facts = fixture_facts();
+        facts.hints = c.hints;
+        const std::string fault = fixture_fault(lines, facts);
+        const std::string where = "exam 9, question 3, line " + std::to_string(kQ3 + c.line) + ": " + c.message;
+        EXPECT_NE(fault.find(where), std::string::npos) << c.what << "\n" << fault;
+    }
+    // The fixture itself, with hints, is sound: its hint gives no number.
+    q::ExamFacts facts = fixture_facts();
+    facts.hints = true;
+    EXPECT_EQ(fixture_fault(fixture_lines(), facts), "");
+}
+
 // The painter's own layout of every text in its box, at the looks' fonts.
 class TextBoxes : public ::testing::Test {
 protected:
