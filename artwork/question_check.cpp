@@ -301,6 +301,16 @@ std::vector<std::pair<std::string, std::string>> runs_of(std::string_view text) 
 // are not computed.
 std::optional<std::string> side_form(std::string_view side) {
     static constexpr std::string_view kGap = "\u2007\u202F";
+    // A unit the step ends on ("= 12 سم") is no part of its value: drop the
+    // Arabic letters, the powers and the blanks at the end.
+    for (;;) {
+        if (!side.empty() && side.back() == ' ') side.remove_suffix(1);
+        else if (side.size() >= 2 && (static_cast<unsigned char>(side[side.size() - 2]) >= 0xD8 &&
+                                      static_cast<unsigned char>(side[side.size() - 2]) <= 0xDB))
+            side.remove_suffix(2);
+        else if (side.ends_with("²") || side.ends_with("³")) side.remove_suffix(2);
+        else break;
+    }
     if (side.find("□") != std::string_view::npos) return std::nullopt;
     for (std::size_t i = side.find(':'); i != std::string_view::npos; i = side.find(':', i + 1))
         if (i == 0 || side[i - 1] != ' ' || i + 1 >= side.size() || side[i + 1] != ' ') return std::nullopt;

@@ -264,6 +264,38 @@ void append_run(std::string& out, std::string_view run) {
 
 } // namespace
 
+namespace {
+
+// The units a worked step may end on ("3 + 4 + 5 = 12 سم"). Such a unit
+// belongs to the step's left-to-right run, after its result; outside the run
+// the sentence's direction would set it beside the step's first number.
+bool unit_word(std::string_view w) {
+    static constexpr std::string_view kUnits[] = {
+        "مم", "سم", "م", "كم", "مم²", "سم²", "م²", "كم²", "سم³", "م³", "غ", "كغ", "طن", "مل", "ل",
+        "درهم", "درهماً", "دراهم", "ثانية", "دقيقة", "دقائق", "ساعة", "ساعات", "يوماً", "أيام", "سنة", "سنوات",
+        "درجة", "درجات"};
+    for (std::string_view u : kUnits)
+        if (w == u) return true;
+    return false;
+}
+
+// Where the run s[begin, end) is a computation ending on a number and a unit
+// word follows it, the end after that word; otherwise `end`.
+std::size_t with_unit(std::string_view s, std::size_t begin, std::size_t end) {
+    const std::string_view run = s.substr(begin, end - begin);
+    bool computes = false;
+    for (std::string_view op : {"+", "=", "×", "÷", "−"})
+        if (run.find(op) != std::string_view::npos) computes = true;
+    if (!computes || end == begin || !digit(s[end - 1]) || end + 1 >= s.size() || s[end] != ' ') return end;
+    std::size_t stop = end + 1;
+    while (stop < s.size() && s[stop] != ' ' && s[stop] != '.' && s[stop] != ',' && s.substr(stop, 2) != "،" &&
+           s.substr(stop, 2) != "؟" && s.substr(stop, 2) != "؛")
+        ++stop;
+    return unit_word(s.substr(end + 1, stop - end - 1)) ? stop : end;
+}
+
+} // namespace
+
 std::string isolate_expressions(std::string_view s) {
     static constexpr std::string_view kOpen = "\u2066", kClose = "\u2069"; // LRI, PDI
     std::string out;
@@ -292,6 +324,7 @@ std::string isolate_expressions(std::string_view s) {
             out += s[i++];
             continue;
         }
+        end = with_unit(s, i, end);
         out += kOpen;
         append_run(out, s.substr(i, end - i));
         out += kClose;

@@ -670,6 +670,32 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
     EXPECT_FALSE(in_order(cases[0].sentence, cases[0].run));
 }
 
+// A unit that ends a worked step stands after the step's result, not beside
+// its first number: in "3 + 4 + 5 = 12 سم" the unit is right of the 12, and
+// the 12 right of the 3, as the step reads left to right.
+TEST_F(TextBoxes, AUnitAfterAStepStandsAfterItsResult) {
+    const plat::Face& f = face(artwork::question::kHelpPopupLook);
+    struct Case {
+        const char* line;
+        const char* unit;
+    } cases[] = {{"3 + 4 + 5 = 12 سم", "سم"},
+                 {"المحيط: 6 + 4 + 6 + 4 = 20 سم", "سم"},
+                 {"2 × 60 + 30 = 150 دقيقة، أي ساعتان ونصف", "دقيقة"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string shown = q::isolate_expressions(c.line);
+        const plat::Painter::TextFit fit = painter->measure(f, shown, 600, 136);
+        const std::size_t first = shown.find_first_of("0123456789");
+        const std::size_t result = shown.find('=') + 2; // the result's first digit
+        const std::size_t unit = shown.find(c.unit, result);
+        ASSERT_NE(unit, std::string::npos);
+        ASSERT_GE(fit.char_x[first], 0);
+        ASSERT_GE(fit.char_x[unit], 0);
+        EXPECT_GT(fit.char_x[result], fit.char_x[first]);
+        EXPECT_GT(fit.char_x[unit], fit.char_x[result]);
+    }
+}
+
 // A mixed number's whole part stands clearly apart from its fraction: the
 // step from its last digit to the numerator is more than two digit widths,
 // where the digits of one number stand one width apart.
@@ -705,6 +731,11 @@ TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
         // A mixed number keeps its parts together with a wider gap; a sum does not.
         {"1 1/2 + 3 1/4 = 4 3/4", "\u20661\u2007\u202F1/2 + 3\u2007\u202F1/4 = 4\u2007\u202F3/4\u2069"},
         {"3 + 1/2", "\u20663 + 1/2\u2069"},
+        // A unit after a computed step joins its run; after a lone number it does not.
+        {"3 + 4 + 5 = 12 سم", "\u20663 + 4 + 5 = 12 سم\u2069"},
+        {"12 + 5 = 17 درهماً، ثم", "\u206612 + 5 = 17 درهماً\u2069، ثم"},
+        {"7 × 3 = 21 سم²", "\u20667 × 3 = 21 سم²\u2069"},
+        {"العدد 12 سم", "العدد \u206612\u2069 سم"},
         {"بلا أرقام", "بلا أرقام"},
     };
     for (const Case& c : cases) EXPECT_EQ(q::isolate_expressions(c.in), c.out) << c.in;
