@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <ctime>
+#include <future>
 #include <system_error>
 #include <vector>
 
@@ -191,6 +192,32 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
 } // namespace
 
 bool FolderGallery::write(const std::vector<unsigned char>& png, fs::path& file, std::string& error) {
+    // A picture is only ever named, and announced, as a whole valid PNG. A
+    // helper checks it while the file is written and synced.
+    std::promise<std::optional<std::string>> checking;
+    std::future<std::optional<std::string>> checked = checking.get_future();
+    BandHelpers& checker = *m_helpers;
+    checker.post([&png, &checking] { checking.set_value(check_png(png)); });
+    // Without helper threads, or with them all busy, the check runs here.
+    const auto settle = [&] {
+        while (checked.wait_for(std::chrono::seconds(0)) != std::future_status::ready && checker.run_queued()) {
+        }
+        checked.wait();
+    };
+    const auto verdict = [&]() -> std::optional<std::string> {
+        settle();
+        if (auto fault = checked.get()) return "the encoded picture is not a valid PNG: " + *fault;
+        return std::nullopt;
+    };
+    const bool ok = write_checked(png, verdict, file, error);
+    // The check refers to `png` and `checking`: it must be over before they go.
+    if (checked.valid()) settle();
+    return ok;
+}
+
+bool FolderGallery::write_checked(const std::vector<unsigned char>& png,
+                                  const std::function<std::optional<std::string>()>& verdict, fs::path& file,
+                                  std::string& error) {
     std::error_code ec;
     fs::create_directories(m_folder, ec);
     if (ec) {
@@ -224,6 +251,11 @@ bool FolderGallery::write(const std::vector<unsigned char>& png, fs::path& file,
     if (result) {
         ::unlink(tmp.c_str());
         error = "cannot write " + tmp.string() + ": " + *result;
+        return false;
+    }
+    if (auto fault = verdict()) {
+        ::unlink(tmp.c_str());
+        error = *fault;
         return false;
     }
     const std::string base = m_names();

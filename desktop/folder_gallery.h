@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,9 @@ private:
     void run();
     // The file's final path, or the reason it could not be written.
     bool write(const std::vector<unsigned char>& png, std::filesystem::path& file, std::string& error);
+    // The same, naming the file only when `verdict` (the check of the PNG) finds no fault.
+    bool write_checked(const std::vector<unsigned char>& png, const std::function<std::optional<std::string>()>& verdict,
+                       std::filesystem::path& file, std::string& error);
 
     std::filesystem::path m_folder;
     NameSource m_names;

@@ -36,15 +36,15 @@ void unpremultiply_row(const std::uint32_t* in, int width, png_byte* out) {
         const std::uint32_t p = in[x];
         const unsigned a = p >> 24;
         unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (a != 0 && a != 255) {
-            r = (r * 255 + a / 2) / a;
-            g = (g * 255 + a / 2) / a;
-            b = (b * 255 + a / 2) / a;
-            if (r > 255) r = 255;
-            if (g > 255) g = 255;
-            if (b > 255) b = 255;
-        } else if (a == 0) {
-            r = g = b = 0;
+        // Most of an interface picture is opaque, where the colour is already straight.
+        if (a != 255) {
+            if (a == 0) {
+                r = g = b = 0;
+            } else {
+                r = std::min(255u, (r * 255 + a / 2) / a);
+                g = std::min(255u, (g * 255 + a / 2) / a);
+                b = std::min(255u, (b * 255 + a / 2) / a);
+            }
         }
         out[4 * x + 0] = static_cast<png_byte>(r);
         out[4 * x + 1] = static_cast<png_byte>(g);
@@ -62,27 +62,20 @@ int most_bands() { return std::clamp(static_cast<int>(std::thread::hardware_conc
 
 std::size_t row_bytes_of(int width) { return 1 + 4 * static_cast<std::size_t>(width); }
 
-// How many filtered rows fill the compressor's window.
-int window_rows(int width) { return static_cast<int>((kWindow + row_bytes_of(width) - 1) / row_bytes_of(width)); }
 
-// One horizontal band of the image, deflated on its own thread. A band starts
-// from the bytes just above it as its dictionary, so the bands compress as
-// well as one stream, and each but the last ends on a byte boundary with a
-// sync flush: their raw deflate data simply follow each other.
-struct Band {
-    // Its pixels: `dict_rows` rows above the band (for the dictionary), then its own.
-    const std::uint32_t* top = nullptr;
-    std::size_t stride = 0; // words from one row to the next
-    int dict_rows = 0;
-    int rows = 0;
-    bool last = false;
-    std::vector<png_byte> deflated;
-    uLong adler = 1;
-    std::size_t length = 0;
-    const char* error = nullptr;
-};
+// Filters rows of premultiplied pixels as the PNG holds them: straight RGBA,
+// each row led by its filter type, Sub.
+void filter_rows(const std::uint32_t* pixels, std::size_t stride, int width, int rows, png_byte* scratch, png_byte* out) {
+    const std::size_t n = 4 * static_cast<std::size_t>(width);
+    for (int r = 0; r < rows; ++r, pixels += stride, out += n + 1) {
+        unpremultiply_row(pixels, width, scratch);
+        out[0] = PNG_FILTER_VALUE_SUB;
+        for (std::size_t i = 0; i < 4 && i < n; ++i) out[1 + i] = scratch[i];
+        for (std::size_t i = 4; i < n; ++i) out[1 + i] = static_cast<png_byte>(scratch[i] - scratch[i - 4]);
+    }
+}
 
-// A compressor, kept across the bands one thread deflates.
+// A compressor, kept across the bands one set of buffers deflates.
 class Deflater {
 public:
     Deflater() { m_ok = deflateInit2(&m_z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
@@ -105,71 +98,56 @@ private:
     bool m_used = false;
 };
 
-void filter_row(const std::uint32_t* pixels, int width, png_byte* scratch, png_byte* out) {
-    const std::size_t w = static_cast<std::size_t>(width);
-    unpremultiply_row(pixels, width, scratch);
-    out[0] = PNG_FILTER_VALUE_SUB;
-    for (std::size_t i = 0; i < 4 && i < 4 * w; ++i) out[1 + i] = scratch[i];
-    for (std::size_t i = 4; i < 4 * w; ++i) out[1 + i] = static_cast<png_byte>(scratch[i] - scratch[i - 4]);
-}
+// One horizontal band's part of the stream. Each band is deflated on its own
+// with, as its dictionary, the filtered bytes that precede it in the image
+// data (the very bytes a decoder has just produced when it reaches the band),
+// so the bands compress about as well as one stream; each but the last ends
+// on a byte boundary with a sync flush, so their raw deflate data simply
+// follow each other.
+struct Band {
+    std::vector<png_byte> deflated;
+    uLong adler = 1;
+    std::size_t length = 0; // filtered bytes
+    const char* error = nullptr;
+};
 
-// Row by row, so a band holds a few rows and its output rather than its whole
-// filtered image: fresh memory is costly, and each thread would keep it.
-void deflate_band(int width, Band& band, Deflater& deflater) {
-    const std::size_t row_bytes = row_bytes_of(width);
-    std::vector<png_byte> scratch(4 * static_cast<std::size_t>(width));
-    std::vector<png_byte> row(row_bytes);
-    band.length = row_bytes * static_cast<std::size_t>(band.rows);
-    const auto pixels_of = [&](int r) { return band.top + static_cast<std::size_t>(r) * band.stride; };
-
+// The band's filtered bytes and the window before them, deflated into `band`.
+void deflate_band(const png_byte* input, std::size_t length, const png_byte* dict, std::size_t dict_length, bool last,
+                  Deflater& deflater, Band& band) {
+    band.length = length;
+    band.adler = adler32(1, input, static_cast<uInt>(length));
     z_stream* zp = deflater.fresh();
     if (!zp) {
         band.error = "cannot start the compressor";
         return;
     }
     z_stream& z = *zp;
-    // The filtered rows just above the band, up to a window, are its dictionary.
-    if (band.dict_rows > 0) {
-        std::vector<png_byte> dict(row_bytes * static_cast<std::size_t>(band.dict_rows));
-        for (int r = 0; r < band.dict_rows; ++r)
-            filter_row(pixels_of(r), width, scratch.data(), dict.data() + row_bytes * static_cast<std::size_t>(r));
-        const std::size_t dict_bytes = std::min(kWindow, dict.size());
-        if (deflateSetDictionary(&z, dict.data() + dict.size() - dict_bytes, static_cast<uInt>(dict_bytes)) != Z_OK) {
-            band.error = "cannot set the compressor's dictionary";
-            return;
-        }
+    if (dict_length > 0 && deflateSetDictionary(&z, dict, static_cast<uInt>(dict_length)) != Z_OK) {
+        band.error = "cannot set the compressor's dictionary";
+        return;
     }
     // Flat artwork shrinks more than tenfold; the buffer grows if it does not.
-    band.deflated.resize(std::max<std::size_t>(band.length / 8, 4096));
+    band.deflated.resize(std::max<std::size_t>(length / 8, 4096));
     std::size_t used = 0;
-    bool ok = true;
-    band.adler = 1;
-    for (int r = 0; r < band.rows && ok; ++r) {
-        filter_row(pixels_of(band.dict_rows + r), width, scratch.data(), row.data());
-        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row_bytes));
-        const bool end = r == band.rows - 1;
-        const int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        z.next_in = row.data();
-        z.avail_in = static_cast<uInt>(row_bytes);
-        for (;;) {
-            if (used == band.deflated.size()) band.deflated.resize(band.deflated.size() * 2);
-            z.next_out = band.deflated.data() + used;
-            z.avail_out = static_cast<uInt>(band.deflated.size() - used);
-            const int ret = deflate(&z, flush);
-            used = band.deflated.size() - z.avail_out;
-            if (ret == Z_STREAM_END) break;
-            if (ret != Z_OK && ret != Z_BUF_ERROR) {
-                ok = false;
-                break;
-            }
-            // Done with this row once its input is taken and, at a flush,
-            // everything is out (room left over says so).
-            if (z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out > 0)) break;
+    z.next_in = const_cast<png_byte*>(input);
+    z.avail_in = static_cast<uInt>(length);
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    for (;;) {
+        if (used == band.deflated.size()) band.deflated.resize(band.deflated.size() * 2);
+        z.next_out = band.deflated.data() + used;
+        z.avail_out = static_cast<uInt>(band.deflated.size() - used);
+        const int ret = deflate(&z, flush);
+        used = band.deflated.size() - z.avail_out;
+        if (ret == Z_STREAM_END) break;
+        if (ret != Z_OK && ret != Z_BUF_ERROR) {
+            band.error = "the compressor failed";
+            break;
         }
+        // A sync flush is complete once all input is taken and room is left over.
+        if (!last && z.avail_in == 0 && z.avail_out > 0) break;
     }
     band.deflated.resize(used);
     band.deflated.shrink_to_fit();
-    if (!ok) band.error = "the compressor failed";
 }
 
 // The image data as one zlib stream: header, the bands' deflate data, and the
@@ -197,63 +175,40 @@ bool join_bands(const std::vector<Band>& parts, std::vector<png_byte>& stream, s
     return true;
 }
 
-// A whole picture in memory, cut into `bands_wanted` bands (0: by its size and the cores).
-bool deflate_image(const plat::Bitmap& picture, BandHelpers* helpers, int bands_wanted, std::vector<png_byte>& stream,
+// The picture's bands are painted in order, on the calling thread, into one
+// set of pixels and filtered there into one of a few buffers, together with
+// the window of filtered bytes before the band; a helper deflates each buffer
+// while the next band is painted, and the calling thread takes up deflating
+// whenever every buffer is in use. Painting a band once is all that happens
+// to its pixels: what is deflated, checksummed and used as the next band's
+// dictionary are the same bytes.
+bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int rows_each, std::vector<png_byte>& stream,
                    std::string& error) {
-    int bands = bands_wanted;
-    if (bands <= 0) {
-        const std::size_t total = row_bytes_of(picture.width) * static_cast<std::size_t>(picture.height);
-        bands = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(most_bands()),
-                                                       std::max<std::size_t>(1, total / kMinBandBytes)));
-    }
-    bands = std::clamp(bands, 1, picture.height);
-    const std::size_t stride = static_cast<std::size_t>(picture.width);
-    std::vector<Band> parts(static_cast<std::size_t>(bands));
-    // Each band on a thread of its own (the helpers and this one), with a compressor of its own.
-    std::vector<std::function<void()>> tasks;
-    for (int i = 0; i < bands; ++i) {
-        Band& b = parts[static_cast<std::size_t>(i)];
-        const int first_row = picture.height * i / bands;
-        b.rows = picture.height * (i + 1) / bands - first_row;
-        b.last = i == bands - 1;
-        b.dict_rows = std::min(first_row, window_rows(picture.width));
-        b.top = picture.pixels.data() + static_cast<std::size_t>(first_row - b.dict_rows) * stride;
-        b.stride = stride;
-        tasks.emplace_back([width = picture.width, &b] {
-            Deflater deflater;
-            deflate_band(width, b, deflater);
-        });
-    }
-    if (helpers) {
-        helpers->run_all(std::move(tasks));
-    } else {
-        for (auto& t : tasks) t();
-    }
-    return join_bands(parts, stream, error);
-}
-
-// A picture painted as it is encoded: each band is painted, with the rows
-// above it that its dictionary needs, into one of a few sets of pixels and
-// deflated there by a helper while the next band is painted into another;
-// the calling thread takes up deflating whenever every set is in use.
-bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int band_rows, std::vector<png_byte>& stream,
-                   std::string& error) {
-    const int rows_each = std::clamp(band_rows > 0 ? band_rows : plat::PictureRows::kBandRows, 1, picture.height);
     const int count = (picture.height + rows_each - 1) / rows_each;
-    const int above = std::min(window_rows(picture.width), picture.height);
-    const std::size_t stride = static_cast<std::size_t>(picture.width);
+    const std::size_t width = static_cast<std::size_t>(picture.width);
+    const std::size_t row_bytes = row_bytes_of(picture.width);
+    const std::size_t band_bytes = row_bytes * static_cast<std::size_t>(rows_each);
     const int helper_threads = helpers ? helpers->threads() : 0;
 
     struct Slot {
-        std::vector<std::uint32_t> pixels;
+        std::vector<png_byte> filtered;
+        std::vector<png_byte> dict;
         Deflater deflater;
         bool busy = false;
     };
-    std::vector<std::unique_ptr<Slot>> slots(static_cast<std::size_t>(std::clamp(helper_threads + 1, 1, std::min(count, kMostBands))));
+    std::vector<std::unique_ptr<Slot>> slots(
+        static_cast<std::size_t>(std::clamp(helper_threads + 1, 1, std::min(count, kMostBands))));
     for (auto& slot : slots) {
         slot = std::make_unique<Slot>();
-        slot->pixels.resize(stride * static_cast<std::size_t>(above + rows_each));
+        slot->filtered.resize(band_bytes);
+        slot->dict.reserve(kWindow);
     }
+    std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(rows_each));
+    std::vector<png_byte> scratch(4 * width);
+    // The last window of filtered bytes so far: the next band's dictionary.
+    std::vector<png_byte> window;
+    window.reserve(2 * kWindow);
+
     std::mutex mutex;
     std::condition_variable freed;
     const auto free_slot = [&]() -> Slot* {
@@ -261,7 +216,6 @@ bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int b
             if (!slot->busy) return slot.get();
         return nullptr;
     };
-    // A free set of pixels, deflating queued bands here meanwhile.
     const auto none_busy = [&] {
         return std::none_of(slots.begin(), slots.end(), [](const auto& slot) { return !!slot->busy; });
     };
@@ -284,23 +238,25 @@ bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int b
         std::lock_guard lock(mutex);
         return free_slot();
     };
-    const auto all_done = [&] { wait_for(none_busy); };
 
     std::vector<Band> parts(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Slot* slot = take_slot();
-        Band& b = parts[static_cast<std::size_t>(i)];
         const int first_row = i * rows_each;
-        b.rows = std::min(rows_each, picture.height - first_row);
-        b.last = i == count - 1;
-        b.dict_rows = std::min(first_row, above);
-        b.top = slot->pixels.data();
-        b.stride = stride;
-        picture.paint(first_row - b.dict_rows,
-                      plat::PixelTarget{slot->pixels.data(), picture.width, b.dict_rows + b.rows, picture.width * 4});
-        const int width = picture.width;
-        auto task = [&, slot, width, band = &b] {
-            deflate_band(width, *band, slot->deflater);
+        const int rows = std::min(rows_each, picture.height - first_row);
+        const std::size_t length = row_bytes * static_cast<std::size_t>(rows);
+        picture.paint(first_row, plat::PixelTarget{pixels.data(), picture.width, rows, picture.width * 4});
+        filter_rows(pixels.data(), width, picture.width, rows, scratch.data(), slot->filtered.data());
+        slot->dict.assign(window.begin(), window.end());
+        const png_byte* end = slot->filtered.data() + length;
+        if (length >= kWindow) {
+            window.assign(end - kWindow, end);
+        } else {
+            window.insert(window.end(), static_cast<const png_byte*>(slot->filtered.data()), end);
+            if (window.size() > kWindow) window.erase(window.begin(), window.end() - static_cast<long>(kWindow));
+        }
+        auto task = [&, slot, length, last = i == count - 1, band = &parts[static_cast<std::size_t>(i)]] {
+            deflate_band(slot->filtered.data(), length, slot->dict.data(), slot->dict.size(), last, slot->deflater, *band);
             std::lock_guard lock(mutex);
             slot->busy = false;
             freed.notify_all();
@@ -314,7 +270,7 @@ bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int b
         else
             task();
     }
-    all_done();
+    wait_for(none_busy);
     return join_bands(parts, stream, error);
 }
 
@@ -398,11 +354,9 @@ BandHelpers::~BandHelpers() {
 void BandHelpers::run_front(std::unique_lock<std::mutex>& lock) {
     auto task = std::move(m_tasks.front());
     m_tasks.pop_front();
-    ++m_running;
     lock.unlock();
     task();
     lock.lock();
-    if (--m_running == 0 && m_tasks.empty()) m_done.notify_all();
 }
 
 void BandHelpers::serve() {
@@ -429,35 +383,115 @@ bool BandHelpers::run_queued() {
     return true;
 }
 
-void BandHelpers::run_all(std::vector<std::function<void()>> tasks) {
-    std::unique_lock lock(m_mutex);
-    for (auto& t : tasks) m_tasks.push_back(std::move(t));
-    m_wake.notify_all();
-    // The caller works too, taking whatever the helpers have not started.
-    while (!m_tasks.empty()) run_front(lock);
-    m_done.wait(lock, [this] { return m_running == 0; });
-}
-
 std::optional<std::string> encode_png(const plat::Bitmap& picture, std::vector<unsigned char>& png,
                                       BandHelpers* helpers, int bands) {
     png.clear();
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
         return "picture has no pixels";
-    std::vector<png_byte> stream;
-    std::string error;
-    if (!deflate_image(picture, helpers, bands, stream, error)) return error;
-    return finish_png(picture.width, picture.height, stream, png);
+    if (bands <= 0) {
+        const std::size_t total = row_bytes_of(picture.width) * static_cast<std::size_t>(picture.height);
+        bands = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(most_bands()),
+                                                       std::max<std::size_t>(1, total / kMinBandBytes)));
+    }
+    bands = std::clamp(bands, 1, picture.height);
+    // Its rows are copied out as though painted, a band at a time.
+    const plat::PictureRows rows{picture.width, picture.height, [&picture](int first_row, const plat::PixelTarget& band) {
+                                     for (int y = 0; y < band.height; ++y)
+                                         std::memcpy(reinterpret_cast<unsigned char*>(band.pixels) +
+                                                         static_cast<std::size_t>(y) * static_cast<std::size_t>(band.stride),
+                                                     &picture.pixels[static_cast<std::size_t>(first_row + y) *
+                                                                     static_cast<std::size_t>(picture.width)],
+                                                     4 * static_cast<std::size_t>(picture.width));
+                                 }};
+    return encode_png(rows, png, helpers, (picture.height + bands - 1) / bands);
 }
 
 std::optional<std::string> encode_png(const plat::PictureRows& picture, std::vector<unsigned char>& png,
                                       BandHelpers* helpers, int band_rows) {
     png.clear();
     if (picture.width <= 0 || picture.height <= 0 || !picture.paint) return "picture has no pixels";
+    const int rows_each = std::clamp(band_rows > 0 ? band_rows : plat::PictureRows::kBandRows, 1, picture.height);
     std::vector<png_byte> stream;
     std::string error;
-    if (!deflate_image(picture, helpers, band_rows, stream, error)) return error;
+    try {
+        if (!deflate_image(picture, helpers, rows_each, stream, error)) return error;
+    } catch (const std::bad_alloc&) {
+        return std::string("out of memory");
+    }
     return finish_png(picture.width, picture.height, stream, png);
+}
+
+std::optional<std::string> check_png(const std::vector<unsigned char>& png) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (png.size() < 8 || std::memcmp(png.data(), kSignature, 8) != 0) return "no PNG signature";
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) | (std::uint32_t{png[at + 2]} << 8) |
+               png[at + 3];
+    };
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return "cannot start the decompressor";
+    // The image data is inflated into a small buffer over and over: only its
+    // length and zlib's own check of its Adler-32 matter here.
+    unsigned char out[16384];
+    std::size_t inflated = 0, expected = 0;
+    bool header = false, ended = false, end_chunk = false;
+    std::optional<std::string> fault;
+    for (std::size_t at = 8; !fault && !end_chunk;) {
+        if (png.size() - at < 12) {
+            fault = "the file ends inside a chunk";
+            break;
+        }
+        const std::uint32_t length = be32(at);
+        if (length > png.size() - at - 12) {
+            fault = "a chunk runs past the end of the file";
+            break;
+        }
+        const unsigned char* type = &png[at + 4];
+        const unsigned char* data = type + 4;
+        if (crc32(crc32(0, nullptr, 0), type, length + 4) != be32(at + 8 + length)) {
+            fault = "a chunk's CRC does not match";
+            break;
+        }
+        if (std::memcmp(type, "IHDR", 4) == 0 && length == 13) {
+            const std::size_t width = be32(at + 8), height = be32(at + 12);
+            // 8-bit RGBA without interlacing, as this writer makes them.
+            if (data[8] != 8 || data[9] != 6 || data[12] != 0) fault = "not an 8-bit RGBA picture";
+            if (width == 0 || height == 0 || width > (1u << 20) || height > (1u << 20)) fault = "no sensible size";
+            expected = (1 + 4 * width) * height;
+            header = true;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!header || ended) {
+                fault = "image data out of place";
+                break;
+            }
+            z.next_in = const_cast<unsigned char*>(data);
+            z.avail_in = length;
+            while (z.avail_in > 0 && !ended) {
+                z.next_out = out;
+                z.avail_out = sizeof out;
+                const int ret = inflate(&z, Z_NO_FLUSH);
+                inflated += sizeof out - z.avail_out;
+                if (ret == Z_STREAM_END) {
+                    ended = true;
+                } else if (ret != Z_OK) {
+                    fault = std::string("the image data does not inflate: ") + (z.msg ? z.msg : "error");
+                    break;
+                }
+            }
+            if (z.avail_in > 0 && !fault) fault = "bytes after the end of the image data";
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            end_chunk = true;
+            if (at + 12 != png.size()) fault = "bytes after the end";
+        }
+        at += 12 + length;
+    }
+    inflateEnd(&z);
+    if (fault) return fault;
+    if (!header) return "no header";
+    if (!ended) return "the image data stops short";
+    if (inflated != expected) return "the image data has the wrong length";
+    return std::nullopt;
 }
 
 std::optional<std::string> write_bytes(const std::vector<unsigned char>& bytes, std::FILE* out) {

@@ -1,8 +1,9 @@
 #pragma once
 // PNG encoding tuned for speed: the pictures are flat interface artwork, where
 // the lightest compression is already small and several times faster, and the
-// image data is deflated in horizontal bands on a few threads at once, joined
-// into the one standard stream any decoder reads.
+// image data is painted and filtered band by band in order, deflated in those
+// bands on a few threads at once, and joined into the one standard stream any
+// decoder reads.
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -18,8 +19,9 @@
 
 namespace desktop {
 
-// Threads kept for deflating bands, so a picture does not wait for threads to
-// start. The thread that writes a picture deflates bands too.
+// Threads kept for deflating bands (and checking finished files), so a
+// picture does not wait for threads to start. The thread that writes a
+// picture deflates bands too.
 class BandHelpers {
 public:
     // Enough helpers for the bands a picture is cut into on this machine.
@@ -29,9 +31,6 @@ public:
     BandHelpers(const BandHelpers&) = delete;
     BandHelpers& operator=(const BandHelpers&) = delete;
 
-    // Runs every task, on the helpers and on the calling thread, and returns
-    // when all are done. One caller at a time.
-    void run_all(std::vector<std::function<void()>> tasks);
     int threads() const { return static_cast<int>(m_threads.size()); }
     // Queues a task for the helpers and returns at once.
     void post(std::function<void()> task);
@@ -45,9 +44,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::condition_variable m_done;
     std::deque<std::function<void()>> m_tasks;
-    std::size_t m_running = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
@@ -61,11 +58,17 @@ private:
 std::optional<std::string> encode_png(const plat::Bitmap& picture, std::vector<unsigned char>& png,
                                       BandHelpers* helpers = nullptr, int bands = 0);
 
-// The same for a picture painted as it is encoded, `band_rows` rows at a time
-// (0: the usual), a band for each thread at once: only those bands' pixels
-// are ever held, never the whole picture's.
+// The same for a picture painted as it is encoded, in order, `band_rows` rows
+// at a time (0: the usual), its bands deflated on the helpers: only one
+// band's pixels and a few bands' filtered rows are ever held, never the whole
+// picture's.
 std::optional<std::string> encode_png(const plat::PictureRows& picture, std::vector<unsigned char>& png,
                                       BandHelpers* helpers = nullptr, int band_rows = 0);
+
+// Whether `png` is a whole PNG of the kind encode_png() makes: every chunk's
+// CRC matches and the image data inflates, its Adler-32 checked, to exactly
+// the rows the header promises. The reason when it is not.
+std::optional<std::string> check_png(const std::vector<unsigned char>& png);
 
 // Writes encoded bytes to `out` and flushes them; the reason, with the
 // system's cause, when that fails.

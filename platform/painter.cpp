@@ -70,7 +70,6 @@ struct Painter::Impl {
     std::string shape_key;
     DrawingPainter drawings;
     double scale = 1; // bitmap pixels per scene unit, for the current drawing
-    int origin_row = 0; // the picture's row at the top of the pixels being drawn
 
     // Per drawing: what to draw and what to note down, and the stage's own
     // marks (the button under the mouse, the field that takes the keyboard).
@@ -637,7 +636,6 @@ struct Painter::Impl {
     cairo_matrix_t base() const {
         cairo_matrix_t m;
         cairo_matrix_init_scale(&m, scale, scale);
-        m.y0 = -origin_row;
         return m;
     }
 
@@ -842,11 +840,24 @@ void Painter::paint_rows(const Item& root, const PixelTarget& band, int first_ro
                          double scale) {
     if (band.width <= 0 || band.height <= 0 || !band.pixels) return;
     m_impl->scale = scale;
-    // Whole rows only, so every pixel lands exactly where the whole picture has it.
-    m_impl->origin_row = first_row;
     m_impl->begin(root, options);
-    m_impl->draw_into(root, band, nullptr);
-    m_impl->origin_row = 0;
+    if (first_row == 0) {
+        m_impl->draw_into(root, band, nullptr);
+        return;
+    }
+    // The band is drawn as the rows it holds of the whole picture: cairo sees
+    // a surface as tall as the picture down to the band's end, whose memory
+    // starts `first_row` rows before the band's, and draws only within the
+    // band's rows. Every pixel is then computed from the same device
+    // coordinates as in the whole picture; moving the drawing up by the
+    // band's origin instead rounds scaled pictures' sampling differently.
+    PixelTarget whole = band;
+    whole.pixels = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uintptr_t>(band.pixels) -
+                                                    static_cast<std::uintptr_t>(first_row) *
+                                                        static_cast<std::uintptr_t>(band.stride));
+    whole.height = first_row + band.height;
+    const PixelBox rows{0, first_row, band.width, band.height};
+    m_impl->draw_into(root, whole, &rows);
 }
 
 std::vector<PixelBox> Painter::repaint(Stage& stage, Bitmap& out, double scale) {

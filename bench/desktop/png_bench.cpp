@@ -59,6 +59,17 @@ void BM_EncodePaintedPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodePaintedPicture)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
 
+// The check of a finished file before it is named: its CRCs, and its image
+// data inflated with the Adler-32 checked.
+void BM_CheckEncodedPicture(benchmark::State& state) {
+    const plat::Bitmap picture = report_picture();
+    desktop::BandHelpers helpers;
+    std::vector<unsigned char> png;
+    desktop::encode_png(picture, png, &helpers);
+    for (auto _ : state) benchmark::DoNotOptimize(desktop::check_png(png));
+}
+BENCHMARK(BM_CheckEncodedPicture)->Unit(benchmark::kMillisecond);
+
 void BM_PaintPictureInBands(benchmark::State& state) {
     testing_support::AppHarness h;
     open_exam_screen(h);

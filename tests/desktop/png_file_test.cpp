@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,30 +126,40 @@ TEST(PngFile, ImageMagickReadsTheBandedFile) {
     EXPECT_TRUE(decoded == straight_rgba(picture)) << "ImageMagick decoded " << decoded.size() << " bytes";
 }
 
-// A picture painted as it is encoded decodes to the same pixels, in one
-// standard stream, whatever the bands; and no request for rows ever asks for
-// more than one band with the rows its dictionary needs above it.
-TEST(PngFile, APaintedPictureEncodesAsTheWholeOne) {
+// A picture painted as it is encoded is asked for each row once, in order,
+// one band at a time, and decodes, in one standard stream whatever the bands,
+// to exactly the pixels it was handed. The painting here comes out a level
+// different on every call, as a painter's second drawing of the same rows
+// may: a writer that painted rows again (for a band's dictionary) would
+// produce a stream that decodes to other bytes than it checksummed.
+TEST(PngFile, APaintedPictureEncodesAsItWasPainted) {
     struct Case {
         int w, h, band_rows;
     };
-    const Case cases[] = {{1280, 768, 0}, {1280, 768, 100}, {97, 53, 7}, {5, 3, 1}, {3, 2, 9}};
+    const Case cases[] = {{1280, 768, 0}, {1280, 768, 100}, {1280, 768, 3}, {97, 53, 7}, {5, 3, 1}, {3, 2, 9}};
     desktop::BandHelpers helpers(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in bands of " + std::to_string(c.band_rows));
         const plat::Bitmap picture = noisy_picture(c.w, c.h);
-        int most_rows = 0;
+        plat::Bitmap painted(c.w, c.h);
+        int most_rows = 0, next_row = 0, calls = 0;
         const plat::PictureRows rows{c.w, c.h, [&](int first_row, const plat::PixelTarget& band) {
+                                         EXPECT_EQ(first_row, next_row);
+                                         next_row = first_row + band.height;
                                          most_rows = std::max(most_rows, band.height);
+                                         ++calls;
                                          for (int y = 0; y < band.height; ++y)
-                                             for (int x = 0; x < band.width; ++x)
-                                                 band.pixels[static_cast<std::size_t>(y) * (band.stride / 4) + x] =
-                                                     picture.at(x, first_row + y);
+                                             for (int x = 0; x < band.width; ++x) {
+                                                 const std::uint32_t p = picture.at(x, first_row + y) ^ (calls & 1);
+                                                 band.pixels[static_cast<std::size_t>(y) * (band.stride / 4) + x] = p;
+                                                 painted.pixels[static_cast<std::size_t>(first_row + y) * c.w + x] = p;
+                                             }
                                      }};
         std::vector<unsigned char> png;
         ASSERT_FALSE(desktop::encode_png(rows, png, &helpers, c.band_rows));
+        EXPECT_EQ(next_row, c.h);
         int w = 0, h = 0;
-        EXPECT_EQ(picture_files::read_png(png, w, h), straight_rgba(picture));
+        EXPECT_TRUE(picture_files::read_png(png, w, h) == straight_rgba(painted));
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
         const std::vector<std::uint8_t> stream = idat_stream(png);
@@ -154,6 +167,46 @@ TEST(PngFile, APaintedPictureEncodesAsTheWholeOne) {
         uLongf raw_size = raw.size();
         EXPECT_EQ(uncompress(raw.data(), &raw_size, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
         EXPECT_EQ(raw_size, raw.size() - 1);
-        if (c.w == 1280) { EXPECT_LE(most_rows, (c.band_rows ? c.band_rows : 64) + 7); } // a window is 7 rows of 1280
+        EXPECT_LE(most_rows, c.band_rows ? c.band_rows : 64);
     }
+}
+
+// The check made before a picture is named passes what the writer makes and
+// finds each way a file can be broken, with its chunks' CRCs made right again
+// where the fault is inside the image data (as a writer's own fault would be).
+TEST(PngFile, TheCheckFindsABrokenFile) {
+    desktop::BandHelpers helpers(3);
+    const Written good = write_to_memory(noisy_picture(97, 53), helpers, 3);
+    ASSERT_EQ(good.error, "");
+    EXPECT_EQ(desktop::check_png(good.file), std::nullopt);
+
+    // Where the one IDAT chunk's data starts and ends.
+    std::size_t idat = 0, idat_length = 0;
+    for (std::size_t at = 8; at + 12 <= good.file.size();) {
+        const std::size_t len = (std::size_t{good.file[at]} << 24) | (std::size_t{good.file[at + 1]} << 16) |
+                                (std::size_t{good.file[at + 2]} << 8) | good.file[at + 3];
+        if (std::memcmp(&good.file[at + 4], "IDAT", 4) == 0) {
+            idat = at + 8;
+            idat_length = len;
+        }
+        at += 12 + len;
+    }
+    ASSERT_GT(idat_length, 8u);
+    const auto with_crc_fixed = [&](std::vector<std::uint8_t> f) {
+        const uLong crc = crc32(crc32(0, nullptr, 0), &f[idat - 4], static_cast<uInt>(idat_length + 4));
+        for (int i = 0; i < 4; ++i) f[idat + idat_length + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        return f;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)> broken;
+    };
+    const Case cases[] = {
+        {"the Adler-32 off by one", [&](std::vector<std::uint8_t> f) { f[idat + idat_length - 1] ^= 1; return with_crc_fixed(f); }},
+        {"a byte of the deflate data changed", [&](std::vector<std::uint8_t> f) { f[idat + idat_length / 2] ^= 0x10; return with_crc_fixed(f); }},
+        {"a chunk's byte changed, its CRC not", [&](std::vector<std::uint8_t> f) { f[idat + 3] ^= 0x10; return f; }},
+        {"cut short", [&](std::vector<std::uint8_t> f) { f.resize(f.size() - 20); return f; }},
+        {"no signature", [&](std::vector<std::uint8_t> f) { f[1] = 'Q'; return f; }},
+    };
+    for (const Case& c : cases) EXPECT_NE(desktop::check_png(c.broken(good.file)), std::nullopt) << c.what;
 }
