@@ -12,6 +12,7 @@
 #include <string_view>
 #include <ctime>
 #include <future>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -119,7 +120,7 @@ void FolderGallery::run() {
 
 namespace {
 
-// Temporary files are named by mkstemps: this prefix, six letters or digits, this suffix.
+// Temporary files are named by this prefix, six letters or digits and this suffix.
 constexpr std::string_view kTempPrefix = ".saving-";
 constexpr std::string_view kTempSuffix = ".png.part";
 constexpr std::size_t kTempRandom = 6;
@@ -173,20 +174,45 @@ mode_t creation_mask() {
     return mask;
 }
 
-// Moves `from` to `to` unless `to` exists. Returns 0, EEXIST or another errno.
-int rename_no_replace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+// Renames `from` to `to` in the directory `dir` unless `to` exists there.
+// Returns 0, EEXIST or another errno.
+int rename_no_replace(int dir, const char* from, const char* to) {
+    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return 0;
     const int e = errno;
     if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return e;
     // A file system without the atomic form: a hard link fails on an existing name.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
+    if (::linkat(dir, from, dir, to, 0) == 0) {
+        ::unlinkat(dir, from, 0);
         return 0;
     }
     if (errno == EEXIST) return EEXIST;
+    struct stat st {};
+    if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(dir, from, dir, to) == 0 ? 0 : errno;
+}
+
+// Makes a temporary file of this gallery's name pattern in `dir`, open for
+// writing; its name goes to `name`. -1 with errno set when it cannot.
+int make_temporary(int dir, std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 pick(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = std::string(kTempPrefix);
+        for (std::size_t i = 0; i < kTempRandom; ++i) name += kLetters[pick() % (sizeof kLetters - 1)];
+        name += kTempSuffix;
+        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Where the directory open as `dir` is now (it may have moved since it was
+// opened), else `fallback`.
+fs::path where_now(int dir, const fs::path& fallback) {
     std::error_code ec;
-    if (fs::exists(to, ec)) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    fs::path now = fs::read_symlink("/proc/self/fd/" + std::to_string(dir), ec);
+    return ec || now.empty() || now.is_relative() ? fallback : now;
 }
 
 } // namespace
@@ -224,23 +250,36 @@ bool FolderGallery::write_checked(const std::vector<unsigned char>& png,
         error = "cannot create " + m_folder.string() + ": " + ec.message();
         return false;
     }
+    // The folder is opened once and the file is made, written and named
+    // within it by its descriptor: a folder moved (or replaced by a link)
+    // meanwhile gets the whole picture wherever it now is.
+    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = "cannot open " + m_folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool ok = write_in(dir, png, verdict, file, error);
+    ::close(dir);
+    return ok;
+}
+
+bool FolderGallery::write_in(int dir, const std::vector<unsigned char>& png,
+                             const std::function<std::optional<std::string>()>& verdict, fs::path& file,
+                             std::string& error) {
     // A dot name keeps the unfinished file out of gallery listings.
-    std::string tmpl = (m_folder / (std::string(kTempPrefix) + std::string(kTempRandom, 'X') + std::string(kTempSuffix))).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
+    std::string tmp;
+    const int fd = make_temporary(dir, tmp);
     if (fd < 0) {
         error = "cannot write in " + m_folder.string() + ": " + std::strerror(errno);
         return false;
     }
-    const fs::path tmp(name.data());
     // A temporary file is private; the picture gets the mode of any file the user makes.
     ::fchmod(fd, 0666 & ~creation_mask());
     std::FILE* out = ::fdopen(fd, "wb");
     if (!out) {
         error = std::strerror(errno);
         ::close(fd);
-        ::unlink(tmp.c_str());
+        ::unlinkat(dir, tmp.c_str(), 0);
         return false;
     }
     if (m_write_delay.count() > 0) std::this_thread::sleep_for(m_write_delay);
@@ -249,30 +288,30 @@ bool FolderGallery::write_checked(const std::vector<unsigned char>& png,
     if (!result && (std::fflush(out) != 0 || ::fsync(fd) != 0)) result = std::string(std::strerror(errno));
     if (std::fclose(out) != 0 && !result) result = std::string(std::strerror(errno));
     if (result) {
-        ::unlink(tmp.c_str());
-        error = "cannot write " + tmp.string() + ": " + *result;
+        ::unlinkat(dir, tmp.c_str(), 0);
+        error = "cannot write " + (where_now(dir, m_folder) / tmp).string() + ": " + *result;
         return false;
     }
     if (auto fault = verdict()) {
-        ::unlink(tmp.c_str());
+        ::unlinkat(dir, tmp.c_str(), 0);
         error = *fault;
         return false;
     }
     const std::string base = m_names();
     for (int n = 1; n <= 10000; ++n) {
-        fs::path candidate = m_folder / (base + (n == 1 ? std::string{} : " (" + std::to_string(n) + ")") + ".png");
-        const int e = rename_no_replace(tmp, candidate);
+        const std::string candidate = base + (n == 1 ? std::string{} : " (" + std::to_string(n) + ")") + ".png";
+        const int e = rename_no_replace(dir, tmp.c_str(), candidate.c_str());
         if (e == 0) {
-            file = std::move(candidate);
+            file = where_now(dir, m_folder) / candidate;
             return true;
         }
         if (e != EEXIST) {
-            ::unlink(tmp.c_str());
-            error = "cannot name " + candidate.string() + ": " + std::strerror(e);
+            ::unlinkat(dir, tmp.c_str(), 0);
+            error = "cannot name " + (where_now(dir, m_folder) / candidate).string() + ": " + std::strerror(e);
             return false;
         }
     }
-    ::unlink(tmp.c_str());
+    ::unlinkat(dir, tmp.c_str(), 0);
     error = "no free file name for " + base;
     return false;
 }

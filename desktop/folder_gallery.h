@@ -76,6 +76,10 @@ private:
     // The same, naming the file only when `verdict` (the check of the PNG) finds no fault.
     bool write_checked(const std::vector<unsigned char>& png, const std::function<std::optional<std::string>()>& verdict,
                        std::filesystem::path& file, std::string& error);
+    // The same within the open directory `dir`.
+    bool write_in(int dir, const std::vector<unsigned char>& png,
+                  const std::function<std::optional<std::string>()>& verdict, std::filesystem::path& file,
+                  std::string& error);
 
     std::filesystem::path m_folder;
     NameSource m_names;

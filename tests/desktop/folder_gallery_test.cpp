@@ -130,6 +130,34 @@ TEST(FolderGallery, ExitWaitsForPicturesBeingWritten) {
     }
 }
 
+// The folder moved aside, and a link to another folder put in its place, while
+// a picture is being written: the whole picture lands, under its name, in the
+// folder it was started in, and no temporary file is left in either.
+TEST(FolderGallery, AFolderMovedDuringTheWriteGetsTheWholePicture) {
+    TempDir tmp;
+    const fs::path folder = tmp.path / "Exam App", moved = tmp.path / "Exam App (moved)", other = tmp.path / "other";
+    fs::create_directories(other);
+    FolderGallery gallery(folder, [] { return std::string("Exam moved"); });
+    gallery.set_write_delay(std::chrono::milliseconds(200));
+    fs::path reported;
+    gallery.set_on_finished([&](bool, const fs::path& file) { reported = file; });
+    Outcome out;
+    gallery.store(sample_picture(), [&](bool ok, std::string error) { out = {true, ok, error, {}, {}}; });
+    // Once its temporary file is there, the folder goes.
+    for (int i = 0; i < 2000 && names_in(folder).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(names_in(folder).size(), 1u);
+    fs::rename(folder, moved);
+    fs::create_directory_symlink(other, folder);
+    gallery.flush();
+    ASSERT_TRUE(out.called);
+    EXPECT_TRUE(out.ok) << out.error;
+    EXPECT_EQ(names_in(moved), (std::vector<std::string>{"Exam moved.png"}));
+    EXPECT_TRUE(names_in(other).empty());
+    EXPECT_EQ(reported, moved / "Exam moved.png");
+    int w = 0, h = 0;
+    EXPECT_EQ(read_png(moved / "Exam moved.png", w, h).size(), 24u);
+}
+
 // Through the app's gallery object: a picture that cannot be written gives a
 // trace and never a completion; one that can completes on the loop thread.
 TEST(FolderGallery, UnwritableFolderGivesNoCompletionAndNoCrash) {
