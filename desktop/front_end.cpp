@@ -174,7 +174,8 @@ public:
         if (const char* ms = std::getenv("EXAM_APP_SLOW_SAVE_MS")) m_gallery.set_write_delay(std::chrono::milliseconds(std::atoi(ms)));
         // A signal wakes the loop, which then leaves in order.
         EndingSignals::watch([this] { m_waker.wake(); });
-        watch_display_connection(m_window, [this] { m_gallery.flush(); });
+        // The loop, waiting for events that no longer come, is woken to end.
+        watch_display_connection(m_window, [this] { m_waker.wake(); }, [this] { m_gallery.flush(); });
         m_rt.system.on_trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         if (!m_folder_problem.empty()) m_rt.system.trace(m_folder_problem);
         m_rt.system.on_full_screen = [this] {

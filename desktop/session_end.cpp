@@ -116,10 +116,14 @@ namespace {
 
 std::atomic<bool> g_display_lost{false};
 Display* g_display = nullptr;
+std::function<void()> g_lost;
 std::function<void()> g_before_forced_exit;
 
 int on_display_io_error(Display* display) {
-    if (!g_display_lost.exchange(true)) std::fprintf(stderr, "exam-app: the connection to the display was lost\n");
+    if (!g_display_lost.exchange(true)) {
+        std::fprintf(stderr, "exam-app: the connection to the display was lost\n");
+        if (g_lost) g_lost();
+    }
     if (display == g_display) return 0; // on_display_io_exit returns too: the loop leads the exit
     // Another connection of SDL's (the one that wakes the loop from other
     // threads). The library ends the process when this returns, so the
@@ -133,11 +137,12 @@ void on_display_io_exit(Display*, void*) {}
 
 } // namespace
 
-void watch_display_connection(SDL_Window* window, std::function<void()> before_forced_exit) {
+void watch_display_connection(SDL_Window* window, std::function<void()> lost, std::function<void()> before_forced_exit) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     g_display = info.info.x11.display;
+    g_lost = std::move(lost);
     g_before_forced_exit = std::move(before_forced_exit);
     XSetIOErrorHandler(&on_display_io_error);
     XSetIOErrorExitHandler(g_display, &on_display_io_exit, nullptr);

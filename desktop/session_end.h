@@ -59,11 +59,13 @@ private:
 };
 
 // Turns a broken connection to the X display of `window` into a flag the loop
-// reads, instead of the end of the process inside the X library.
-// `before_forced_exit` runs, on whatever thread meets it, when the failure
-// comes on another connection of SDL's, where the process has to end at once
-// after it (with status 1). Does nothing off X11.
-void watch_display_connection(SDL_Window* window, std::function<void()> before_forced_exit);
+// reads, instead of the end of the process inside the X library. `lost` runs
+// once, on whatever thread meets the failure first, to wake the loop: SDL's
+// wait for events no longer returns before its timeout once the display is
+// gone. `before_forced_exit` runs, on whatever thread meets it, when the
+// failure comes on another connection of SDL's, where the process has to end
+// at once after it (with status 1). Does nothing off X11.
+void watch_display_connection(SDL_Window* window, std::function<void()> lost, std::function<void()> before_forced_exit);
 bool display_connection_lost();
 
 } // namespace desktop

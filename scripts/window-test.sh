@@ -66,28 +66,36 @@ if [ "${2:-}" != "--inside" ]; then
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 full
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$here" "$app" --inside 1920x1080 full
   xvfb-run -a -s "-screen 0 1600x1200x24" bash "$here" "$app" --inside 1600x1200 short
+  # Runs a pass that ends by taking the display away, on an X server of its
+  # own of depth $1, which the pass ends; the rest are the pass's arguments.
+  on_own_server() {
+    local depth=$1 numfile server status=0
+    shift
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "1280x768x$depth" -nolisten tcp 3>"$numfile" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do
+      [ -s "$numfile" ] && break
+      sleep 0.05
+    done
+    [ -s "$numfile" ] || { echo "window-test: Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$(cat "$numfile")" WINDOW_TEST_X_SERVER=$server bash "$here" "$app" --inside "$@" || status=$?
+    rm -f "$numfile"
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    [ "$status" = 0 ] || exit "$status"
+  }
   # A 16-bit display: the window's framebuffer has another pixel format. This
-  # pass ends by taking the display away in the middle of writing a picture,
-  # so it runs on an X server of its own, which it ends.
-  numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x768x16 -nolisten tcp 3>"$numfile" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do
-    [ -s "$numfile" ] && break
-    sleep 0.05
-  done
-  [ -s "$numfile" ] || { echo "window-test: Xvfb did not start" >&2; exit 1; }
-  status=0
-  DISPLAY=":$(cat "$numfile")" WINDOW_TEST_X_SERVER=$server bash "$here" "$app" --inside 1280x768 lost 16-bit || status=$?
-  rm -f "$numfile"
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  [ "$status" = 0 ] || exit "$status"
+  # pass ends by taking the display away in the middle of writing a picture.
+  on_own_server 16 1280x768 lost 16-bit
+  # The display taken away while the app sleeps at home, waiting for events.
+  on_own_server 24 1280x768 idle-lost
   # What a first start prints, and settings files that cannot be read as such,
   # which must not hold the start back.
   xvfb-run -a -s "-screen 0 1280x768x24" bash "$here" "$app" --inside 1280x768 odd-settings
   echo "window-test: passed: no display; 1280x768 and 1920x1080 whole sessions; 1600x1200 sign-in;" \
-    "1280x768 16-bit session up to a save, display lost while writing it; first start and odd settings files"
+    "1280x768 16-bit session up to a save, display lost while writing it; display lost at home;" \
+    "first start and odd settings files"
   exit 0
 fi
 
@@ -244,6 +252,22 @@ if [ "$depth" = odd-settings ]; then
     close_app
     echo "window-test ($label): settings file is $kind: window after $ms ms; $(grep -m1 -o 'not read.*' "$tmp/app.log")"
   done
+  echo "window-test ($label): passed"
+  exit 0
+fi
+
+if [ "$depth" = idle-lost ]; then
+  # Once the intro is over nothing moves at home, and the loop waits for
+  # events until the next tick; the display going away must end that wait.
+  start_app 100
+  sleep 6
+  kill "$WINDOW_TEST_X_SERVER"
+  started=$(date +%s%N)
+  await_end "the app did not end when its display went away at home" 100
+  ms=$((($(date +%s%N) - started) / 1000000))
+  [ "$status" = 1 ] || fail "the app ended with status $status when its display went away, not 1"
+  [ "$ms" -lt 2000 ] || fail "the app ended $ms ms after its display went away"
+  echo "window-test ($label): display lost at home: the app ended with status 1 within $ms ms"
   echo "window-test ($label): passed"
   exit 0
 fi
