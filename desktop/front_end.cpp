@@ -24,6 +24,7 @@
 #include "platform/bitmap.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
+#include "platform/text_setup.h"
 #include "shell/app_root.h"
 
 namespace desktop {
@@ -201,6 +202,7 @@ public:
         // The fonts load on a thread of their own from here, ready for the
         // first text; a first frame without text did not wait for them.
         m_painter.start_fonts();
+        if (const std::string& problem = plat::interface_fonts_problem(); !problem.empty()) m_rt.system.trace(problem);
         if (m_full_screen_wanted) enter_full_screen();
         // The device opens after the first frame: the window matters more, and
         // the sounds started so far only wait for it, nothing of them is lost.

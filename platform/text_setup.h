@@ -1,9 +1,12 @@
 #pragma once
 // The one text set-up every painter shares: the font stack, and a context with
 // hinting off so a text lays out the same at every size.
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <array>
+#include <span>
+#include <string>
 
 namespace plat {
 
@@ -24,8 +27,23 @@ inline constexpr std::array<const char*, 4> kFontFiles = {
 // no system configuration and no cache of every installed font, and each
 // font lookup sorts four faces instead of hundreds. Without one of them it
 // keeps the system's fonts, and the families are found among those.
-// True when the interface's own fonts are in use.
+// True when the interface's own fonts are in use. A file that is there but
+// holds no font the library reads counts as missing, and the system's fonts
+// are used without it.
 bool use_interface_fonts();
+// Whether the file can be read and holds a face the font library reads.
+bool holds_a_font(const char* file);
+// A font configuration of `files` alone, or null with one line naming the
+// first file that cannot be read or holds no font (an empty or broken file
+// would draw every text in it as boxes) in `problem`.
+FcConfig* font_config_of(std::span<const char* const> files, std::string& problem);
+// Makes a configuration whose fonts are not built yet leave out these files,
+// even where its caches list them.
+bool reject_fonts(FcConfig* config, std::span<const std::string> files);
+
+// Why the interface's own fonts are not in use (one line naming the file), or
+// empty when they are.
+const std::string& interface_fonts_problem();
 
 // A new context over the thread's shared font map (fonts stay loaded across
 // painters). The caller owns it. Its language is the interface's own: the font
