@@ -1,6 +1,10 @@
 #include "platform/text_input.h"
 
+#include <pango/pango.h>
+
 #include <algorithm>
+
+#include "platform/text_setup.h"
 
 namespace plat {
 
@@ -151,13 +155,14 @@ std::string erase_code_point(std::string_view text, std::size_t index) {
 }
 
 bool right_to_left(std::string_view text) {
-    auto decoded = decode_utf8(text);
-    if (!decoded) return true;
-    for (char32_t c : *decoded) {
-        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return true;
-        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x024F)) return false;
-    }
-    return true;
+    // The paragraph's direction as the bidirectional algorithm finds it: by
+    // the first letter of a strong direction, as the painter's layouts take
+    // theirs (marks, digits and spaces have none of their own), and without
+    // one, the direction every layout's context gives.
+    if (!decode_utf8(text)) return kNeutralTextDirection == PANGO_DIRECTION_WEAK_RTL;
+    PangoDirection direction = kNeutralTextDirection;
+    g_free(pango_log2vis_get_embedding_levels(text.data(), static_cast<int>(text.size()), &direction));
+    return direction == PANGO_DIRECTION_RTL;
 }
 
 } // namespace plat

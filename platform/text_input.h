@@ -46,8 +46,11 @@ std::size_t code_point_count(std::string_view text);
 std::size_t byte_offset(std::string_view text, std::size_t index);
 // The text without its code point `index`.
 std::string erase_code_point(std::string_view text, std::size_t index);
-// Whether the text's first letter of a strong direction is written right to
-// left; a text without one counts as Arabic, the app's own language.
+// Whether the text is laid out right to left: by its first letter of a strong
+// direction (an Arabic mark before a Latin letter has none), the rule the
+// painter's layouts follow too; a text without one takes the direction the
+// text context gives (kNeutralTextDirection). The key handling and the
+// drawing of a field so agree on which way is forward.
 bool right_to_left(std::string_view text);
 
 } // namespace plat

@@ -100,6 +100,7 @@ PangoContext* new_text_context() {
     use_interface_fonts();
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     pango_context_set_language(context, pango_language_from_string("ar"));
+    pango_context_set_base_dir(context, kNeutralTextDirection);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

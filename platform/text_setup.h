@@ -45,6 +45,11 @@ bool reject_fonts(FcConfig* config, std::span<const std::string> files);
 // empty when they are.
 const std::string& interface_fonts_problem();
 
+// The direction of a text without a letter of a strong direction (digits,
+// marks, spaces), which every layout's context is given: left to right, so
+// numbers keep their place in the texts that show them.
+inline constexpr PangoDirection kNeutralTextDirection = PANGO_DIRECTION_WEAK_LTR;
+
 // A new context over the thread's shared font map (fonts stay loaded across
 // painters). The caller owns it. Its language is the interface's own: the font
 // library measures each font on a sample text of the context's language, and

@@ -104,6 +104,55 @@ TEST(TextField, KeysEditAtTheCaret) {
     EXPECT_EQ(s.changes, 3);
 }
 
+// In texts that mix Arabic and Latin letters, and that start with an Arabic
+// mark, the key handling and the drawing agree on the text's direction: from
+// the text's start the arrow pointing into the text moves the drawn caret that
+// way, and the other one leaves it where it is.
+TEST(TextField, ArrowsMoveTheDrawnCaretTheWayTheyPoint) {
+    using K = EditKey;
+    const char* const texts[] = {"\u064Eab", "\u0651\u064Bxy", "\u064E\u0639\u0644\u064A", "ab \u0639\u0644\u064A",
+                                 "\u0639\u0644\u064A ab", "abc", "\u0639\u0644\u064A"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TwoFields s;
+        s.stage().type_text(text);
+        s.stage().press_key(K::Home);
+        // The middle of the caret's pixels in the first field, or -1.
+        const auto caret_x = [&] {
+            const Bitmap b = s.draw();
+            double sum = 0;
+            int n = 0;
+            for (int y = 100; y < 150; ++y)
+                for (int x = 100; x < 400; ++x)
+                    if (count_colour(b, kCaret, x, y, x + 1, y + 1) == 1) {
+                        sum += x;
+                        ++n;
+                    }
+            return n ? sum / n : -1.0;
+        };
+        const double start = caret_x();
+        ASSERT_GE(start, 0);
+        const bool from_left = start < 250;
+        s.stage().press_key(from_left ? K::Left : K::Right);
+        EXPECT_EQ(s.stage().caret(), 0u);
+        EXPECT_EQ(caret_x(), start);
+        s.stage().press_key(from_left ? K::Right : K::Left);
+        EXPECT_EQ(s.stage().caret(), 1u);
+        const double one = caret_x();
+        s.stage().press_key(from_left ? K::Right : K::Left);
+        EXPECT_EQ(s.stage().caret(), 2u);
+        const double two = caret_x();
+        // A mark has no width of its own: a step over it may leave the caret in place.
+        if (from_left) {
+            EXPECT_LE(start, one);
+            EXPECT_LT(start, two);
+        } else {
+            EXPECT_GE(start, one);
+            EXPECT_GT(start, two);
+        }
+    }
+}
+
 TEST(TextField, TabMovesBetweenTheFieldsThatTakeInput) {
     TwoFields s;
     s.stage().type_text("\u0639\u0644\u064A");
