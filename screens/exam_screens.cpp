@@ -10,10 +10,10 @@
 #include "exams/exam_row.h"
 #include "question/question_clip.h"
 #include "screens/countdown.h"
+#include "screens/save_picture.h"
 #include "shell/app_root.h"
 #include "shell/exit_clip.h"
 #include "shell/music.h"
-#include "shell/save_picture.h"
 #include "shell/shared_dialogs.h"
 
 namespace app {
@@ -22,11 +22,6 @@ namespace {
 
 namespace layout = artwork::exam;
 
-constexpr const char* kPrintReport = "printReport";
-constexpr const char* kSaveDialog = "save_image";
-constexpr const char* kSaveYes = "q_Yes";
-constexpr const char* kSaveNo = "q_No";
-constexpr const char* kSavedNotice = "txt_save";
 constexpr const char* kExitClip = "ex_mc";
 
 std::string as_text(const Value& v) {
@@ -59,17 +54,30 @@ struct ScreenParts {
     std::vector<plat::ItemDef> alerts;  // the countdown's warning and time-up clips
     std::vector<plat::ItemDef> dialogs; // the confirmations and the time-up message
     std::vector<plat::ItemDef> save;    // the save button, its confirmation and notice
+    std::shared_ptr<PictureSaving> saving; // their handlers
     plat::ItemDef exit_clip;            // on the screens that carry it
     std::shared_ptr<const plat::ClipDef> report_pulse, mark_pulse;
 };
 
+// What an exam screen may touch beyond its own items and the parts it places:
+// its exam's record, the names it shows, the signed-in flag its way home sets,
+// the click, a trace sink and the way home. Its handlers act on the root item
+// the screen stands on, which its entry is given.
+struct ExamScreenContext {
+    ExamRecord record;
+    const Value& student; // varTxt1
+    const Value& teacher; // varTxt2
+    double& signed_in;    // Log_txt
+    std::function<void()> click;
+    std::function<void(std::string line)> trace;
+    std::function<void()> return_home;
+};
+
 // One exam screen: its row, its handlers and the items of the current visit.
-// The exam's record is read and written by index.
 class ExamScreen {
 public:
-    ExamScreen(AppRoot& app, const ExamRow& row, const ScreenParts& parts)
-        : m_app(app), m_row(row), m_names(exam_names(row.exam)), m_parts(parts),
-          m_e(static_cast<std::size_t>(row.exam - 1)) {}
+    ExamScreen(const ExamRow& row, ExamScreenContext context, const ScreenParts& parts)
+        : m_row(row), m_names(exam_names(row.exam)), m_context(std::move(context)), m_parts(parts) {}
 
     void add_items(plat::ClipDef& root);
     void enter(plat::Item& root);
@@ -78,7 +86,8 @@ public:
 
 private:
     plat::Item* clip() const { return m_items.clip.lock().get(); }
-    bool on_screen() const { return m_app.root().frame() == m_row.position; }
+    bool on_screen() const { return m_root && m_root->frame() == m_row.position; }
+    const ExamRecord& record() const { return m_context.record; }
 
     void wire_tap(plat::Item& item, const std::string& name, std::function<void()> fn) const {
         item.wire(plat::Event::Tap, name, [fn = std::move(fn)](const plat::EventInfo&) { fn(); });
@@ -91,11 +100,11 @@ private:
     void submit();
     void leave();
 
-    AppRoot& m_app;
     const ExamRow& m_row;
     const ExamNames& m_names;
+    ExamScreenContext m_context;
     const ScreenParts& m_parts;
-    std::size_t m_e; // the exam's index in the records
+    plat::Item* m_root = nullptr; // the root the screen stands on, from its first entry on
     VisitItems m_items;
 };
 
@@ -170,8 +179,8 @@ void ExamScreen::add_items(plat::ClipDef& root) {
     put({.name = r.submit_button, .look = layout::kSubmitLook, .box = layout::kSubmit});
     put({.name = r.home_button, .look = layout::kHomeLook, .box = layout::kHome});
 
-    put(question_clip_item(r, {.record = m_app.state.record(r.exam),
-                               .trace = [&app = m_app](std::string line) { app.trace(std::move(line)); },
+    put(question_clip_item(r, {.record = m_context.record,
+                               .trace = m_context.trace,
                                .on_answered = [this](int q) { answered(q); }}));
     put(countdown_item(m_parts.countdown, r.countdown));
     for (const plat::ItemDef& d : m_parts.alerts) put(d);
@@ -209,16 +218,17 @@ void ExamScreen::enter(plat::Item& root) {
                                   .time_up_clip = hold(&at(kTimeUpClip))});
 
     root.stop();
-    place_music_buttons(m_app, at(r.anchor));
+    m_root = &root;
+    place_music_buttons(root, at(r.anchor));
     for (const char* name : {r.clip_instance, r.report_panel, r.score_bar, kSubmitDialog, kLeaveDialog})
         at(name).hide();
-    ExamRecords& record = m_app.state.exams;
+    const ExamRecord& rec = record();
     for (std::size_t q = 0; q < kQuestions; ++q) {
-        record.mark[m_e][q] = 0;
-        record.correct[m_e][q] = 0;
-        if (*r.copy) record.copy[m_e][q] = 0;
+        rec.mark[q] = 0;
+        rec.correct[q] = 0;
+        if (*r.copy) rec.copy[q] = 0;
     }
-    std::int32_t& counter = m_app.state.counters[m_e];
+    std::int32_t& counter = rec.counter;
     for (counter = 1; counter <= 25; ++counter) m_items.result_marks[static_cast<std::size_t>(counter - 1)].lock()->hide();
 
     for (int n = 1; n <= 25; ++n) {
@@ -227,18 +237,18 @@ void ExamScreen::enter(plat::Item& root) {
     }
 
     wire_tap(at(r.submit_button), r.confirm_show, [this] {
-        m_app.at(kSubmitDialog).show();
-        m_app.play_click();
+        m_root->at(kSubmitDialog).show();
+        m_context.click();
     });
     wire_tap(at(in(kSubmitDialog, kSubmitYes)), r.submission, [this] { submit(); });
-    wire_tap(at(in(kSubmitDialog, kSubmitNo)), r.confirm_no, [this] { m_app.at(kSubmitDialog).hide(); });
+    wire_tap(at(in(kSubmitDialog, kSubmitNo)), r.confirm_no, [this] { m_root->at(kSubmitDialog).hide(); });
 
     wire_tap(at(r.home_button), r.leave_show, [this] {
-        m_app.at(kLeaveDialog).show();
-        m_app.play_click();
+        m_root->at(kLeaveDialog).show();
+        m_context.click();
     });
     wire_tap(at(in(kLeaveDialog, kLeaveYes)), r.leave_yes, [this] { leave(); });
-    wire_tap(at(in(kLeaveDialog, kLeaveNo)), r.leave_no, [this] { m_app.at(kLeaveDialog).hide(); });
+    wire_tap(at(in(kLeaveDialog, kLeaveNo)), r.leave_no, [this] { m_root->at(kLeaveDialog).hide(); });
 
     plat::Item& close = at(in(r.clip_instance, r.close_button));
     close.set_hand_cursor(true);
@@ -248,12 +258,7 @@ void ExamScreen::enter(plat::Item& root) {
     at(kTimeUpDialog).hide();
     wire_tap(at(in(kTimeUpDialog, kTimeUpButton)), r.submission, [this] { submit(); });
 
-    for (const char* name : {kSavedNotice, kSaveDialog}) at(name).hide();
-    plat::Item& print = at(kPrintReport);
-    print.set_pointer_enabled(false);
-    wire_tap(print, "OnPrintStages", [this] { ask_save(m_app); });
-    wire_tap(at(in(kSaveDialog, kSaveYes)), "OnPrintStages2", [this] { confirm_save(m_app); });
-    wire_tap(at(in(kSaveDialog, kSaveNo)), "cancelprint", [this] { cancel_save(m_app); });
+    m_parts.saving->wire(root);
 
     // The root outlives the screens: no other exam's swipe may act on this one.
     for (const ExamRow& other : exam_rows())
@@ -261,8 +266,8 @@ void ExamScreen::enter(plat::Item& root) {
     root.wire(plat::Event::Swipe, r.swipe, [this](const plat::EventInfo& info) { swipe(info.direction); });
 
     if (r.shows_names) {
-        at("s1").set_text(as_text(m_app.state.varTxt1));
-        at("s2").set_text(as_text(m_app.state.varTxt2));
+        at("s1").set_text(as_text(m_context.student));
+        at("s2").set_text(as_text(m_context.teacher));
     }
     if (r.hides_exit_clip) at(kExitClip).hide();
 }
@@ -275,14 +280,14 @@ void ExamScreen::open_question(int n) {
     c->show();
     c->goto_and_stop(n == 1 ? 5 : 1);
     c->goto_and_stop(n);
-    m_app.runtime().stage.zoom_in(*c, 100);
+    c->stage().zoom_in(*c, 100);
 }
 
 void ExamScreen::close_question(bool whole) {
     plat::Item* c = clip();
     if (c) c->hide();
     if (!whole) return;
-    if (is_set(m_app.state.exams.submitted[m_e]))
+    if (is_set(record().submitted))
         if (plat::Item* print = m_items.print.lock().get()) print->set_pointer_enabled(true);
 }
 
@@ -315,11 +320,11 @@ void ExamScreen::answered(int q) {
 void ExamScreen::submit() {
     // The submit button and both dialogs are out of reach once submitted; this
     // keeps a second submission from ever replaying the results.
-    ExamRecords& record = m_app.state.exams;
-    if (is_set(record.submitted[m_e])) return;
+    const ExamRecord& rec = record();
+    if (is_set(rec.submitted)) return;
     const VisitItems& v = m_items;
     auto get = [](const ItemRef& ref) { return ref.lock().get(); };
-    record.submitted[m_e] = 1;
+    rec.submitted = 1;
     if (plat::Item* mask = get(v.mark_mask)) mask->goto_and_play(2);
     if (plat::Item* banner = get(v.report_banner)) banner->goto_and_play(2);
     if (plat::Item* countdown = get(v.countdown)) stop_countdown(*countdown);
@@ -331,8 +336,8 @@ void ExamScreen::submit() {
     if (plat::Item* button = get(v.submit_button)) button->set_pointer_enabled(false);
 
     double total = 0;
-    for (double mark : record.mark[m_e]) total += std::isnan(mark) ? 0 : mark;
-    record.total[m_e] = Value{total};
+    for (double mark : rec.mark) total += std::isnan(mark) ? 0 : mark;
+    rec.total = Value{total};
     const std::string digits = std::to_string(static_cast<long>(total));
     if (plat::Item* f = get(v.report_score)) f->set_text(digits);
     if (plat::Item* f = get(v.report_student)) f->set_text(digits);
@@ -343,17 +348,17 @@ void ExamScreen::submit() {
         plat::Item* mark = get(v.result_marks[q]);
         if (!mark) continue;
         mark->show();
-        mark->goto_and_stop(is_set(record.correct[m_e][q]) ? 1 : 2);
-        m_app.runtime().stage.zoom_in(*mark, 100);
+        mark->goto_and_stop(is_set(rec.correct[q]) ? 1 : 2);
+        mark->stage().zoom_in(*mark, 100);
     }
 }
 
 void ExamScreen::leave() {
-    m_app.state.Log_txt = 1;
+    m_context.signed_in = 1;
     if (plat::Item* countdown = m_items.countdown.lock().get()) stop_countdown(*countdown);
     // No exam screen is shown at home, so no swipe may act there.
-    m_app.root().unwire(plat::Event::Swipe, m_row.swipe);
-    m_app.returnHome();
+    m_root->unwire(plat::Event::Swipe, m_row.swipe);
+    m_context.return_home();
 }
 
 } // namespace
@@ -365,13 +370,31 @@ void add_exam_screens(AppRoot& app, plat::ClipDef& root) {
         .alerts = countdown_alert_clips(app.runtime().mixer),
         .dialogs = shared_exam_dialogs(),
         .save = save_picture_items(),
-        .exit_clip = exit_clip_item(app),
+        .saving = std::make_shared<PictureSaving>(SaveContext{
+            .gallery = app.crm,
+            .make_painter = [&rt = app.runtime()] {
+                return std::make_unique<plat::Painter>(rt.looks, rt.paint_caches);
+            },
+            .click = [&app] { app.play_click(); },
+        }),
+        .exit_clip = exit_clip_item(app.runtime().system),
         .report_pulse = pulse_clip("report"),
         .mark_pulse = pulse_clip("Symbol35_111"),
     });
     auto screens = std::make_shared<std::vector<std::unique_ptr<ExamScreen>>>();
     for (const ExamRow& row : exam_rows()) {
-        screens->push_back(std::make_unique<ExamScreen>(app, row, *parts));
+        screens->push_back(std::make_unique<ExamScreen>(
+            row,
+            ExamScreenContext{
+                .record = app.state.record(row.exam),
+                .student = app.state.varTxt1,
+                .teacher = app.state.varTxt2,
+                .signed_in = app.state.Log_txt,
+                .click = [&app] { app.play_click(); },
+                .trace = [&app](std::string line) { app.trace(std::move(line)); },
+                .return_home = [&app] { app.returnHome(); },
+            },
+            *parts));
         ExamScreen* screen = screens->back().get();
         screen->add_items(root);
         root.scripts[row.position] = [screens, parts, screen](plat::Item& r) { screen->enter(r); };

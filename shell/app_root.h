@@ -15,12 +15,6 @@
 
 namespace app {
 
-// What the save dialog prepares for the picture a confirmation takes: its
-// painter, with the screen's texts laid out.
-struct PictureAhead {
-    std::unique_ptr<plat::Painter> painter;
-};
-
 // The settings a sound is played with.
 struct SoundSettings {
     double volume = 1;
@@ -69,7 +63,6 @@ public:
 
     // The photo-gallery access object, made at position 71.
     std::unique_ptr<plat::PhotoGallery> crm;
-    PictureAhead picture_ahead; // while the save dialog is open
 
 private:
     plat::Runtime& m_rt;

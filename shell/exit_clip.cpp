@@ -1,7 +1,7 @@
 #include "shell/exit_clip.h"
 
 #include "artwork/home_layout.h"
-#include "shell/app_root.h"
+#include "platform/system.h"
 #include "shell/defs.h"
 
 namespace app {
@@ -28,7 +28,7 @@ void onClick2(Item& clip) {
     clip.at("es_btn").show();
 }
 
-std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
+std::shared_ptr<plat::ClipDef> exit_clip_def(plat::System& system) {
     using namespace artwork::layout;
     auto clip = std::make_shared<plat::ClipDef>();
     clip->class_name = "Symbol1aaaaaa_207";
@@ -54,21 +54,21 @@ std::shared_ptr<plat::ClipDef> exit_clip_def(AppRoot& app) {
         c.at("es_btn").wire(Event::Tap, "onClick1", [&c](const EventInfo&) { onClick1(c); });
         c.at("ex_btn1").wire(Event::Tap, "onClick2", [&c](const EventInfo&) { onClick2(c); });
     };
-    clip->scripts[kExitClipFrames] = [&app](Item& c) {
+    clip->scripts[kExitClipFrames] = [&system](Item& c) {
         c.stop();
-        app.runtime().system.request_exit();
+        system.request_exit();
     };
     return clip;
 }
 
 } // namespace
 
-plat::ItemDef exit_clip_item(AppRoot& app) {
+plat::ItemDef exit_clip_item(plat::System& system) {
     // No look of its own: only its band and buttons are drawn, but it takes the
     // presses on the screen around the quit button.
     plat::ItemDef d = defs::catching(defs::item("ex_mc", {}, artwork::layout::kScreen, false),
                                      artwork::layout::exit_clip_catches());
-    d.clip = exit_clip_def(app);
+    d.clip = exit_clip_def(system);
     return d;
 }
 
@@ -89,29 +89,29 @@ plat::ItemDef quit_dialog_item() {
 namespace {
 
 // quite_mc: the quit button asks first.
-void ask_quit(AppRoot& app) {
-    app.at("quite_msg").show();
-    app.play_click();
+void ask_quit(const QuitContext& c) {
+    c.screen.at("quite_msg").show();
+    c.click();
 }
 
 // quite_yes: the exit clip plays, and its end ends the app.
-void confirm_quit(AppRoot& app) {
-    app.at("quite_msg").hide();
-    Item* clip = &app.at("ex_mc");
+void confirm_quit(const QuitContext& c) {
+    c.screen.at("quite_msg").hide();
+    Item* clip = &c.screen.at("ex_mc");
     clip->show();
     clip->goto_and_play(2);
 }
 
 // quite_no: the confirmation closes and nothing else changes.
-void cancel_quit(AppRoot& app) { app.at("quite_msg").hide(); }
+void cancel_quit(const QuitContext& c) { c.screen.at("quite_msg").hide(); }
 
 } // namespace
 
-void wire_quit(AppRoot& app) {
-    app.at("exitButton_mc").wire(Event::Tap, "quite_mc", [&app](const EventInfo&) { ask_quit(app); });
-    app.at("ex_mc").hide();
-    app.at("quite_msg/quiteYes").wire(Event::Tap, "quite_yes", [&app](const EventInfo&) { confirm_quit(app); });
-    app.at("quite_msg/quiteNo").wire(Event::Tap, "quite_no", [&app](const EventInfo&) { cancel_quit(app); });
+void wire_quit(const QuitContext& c) {
+    c.screen.at("exitButton_mc").wire(Event::Tap, "quite_mc", [c](const EventInfo&) { ask_quit(c); });
+    c.screen.at("ex_mc").hide();
+    c.screen.at("quite_msg/quiteYes").wire(Event::Tap, "quite_yes", [c](const EventInfo&) { confirm_quit(c); });
+    c.screen.at("quite_msg/quiteNo").wire(Event::Tap, "quite_no", [c](const EventInfo&) { cancel_quit(c); });
 }
 
 } // namespace app

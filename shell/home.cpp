@@ -1,5 +1,6 @@
 #include "shell/home.h"
 
+#include <functional>
 #include <string>
 
 #include "artwork/home_layout.h"
@@ -24,20 +25,29 @@ const std::string& exam_button(int exam) { return exam_names(exam).menu_button; 
 
 // Shows the menu's buttons up to PAGE and hides those of later pages; the
 // buttons of page 1 stand on every page and are left as they are.
-void show_menu_page(AppRoot& app, int page) {
+void show_menu_page(plat::Item& screen, int page) {
     for (const ExamRow& row : exam_rows())
-        if (row.menu.page > 1) app.at(exam_button(row.exam)).set_visible(row.menu.page <= page);
+        if (row.menu.page > 1) screen.at(exam_button(row.exam)).set_visible(row.menu.page <= page);
 }
 
-// An exam's menu button.
-void exam_button_tapped(AppRoot& app, int exam) {
-    if (is_set(app.state.Log_txt)) {
+// What an exam's menu button may touch: the home screen, which it sends to the
+// exam's screen or on which it shows the sign-in-first message, the
+// signed-in flag and the click.
+struct MenuContext {
+    plat::Item& screen;
+    const double& signed_in; // Log_txt
+    std::function<void()> click;
+};
+
+// Click6 .. Click15: an exam's menu button.
+void exam_button_tapped(const MenuContext& c, int exam) {
+    if (is_set(c.signed_in)) {
         // The go-to discards the home screen, this button with it; nothing follows.
-        app.root().goto_and_stop(exam_row(exam).label);
+        c.screen.goto_and_stop(exam_row(exam).label);
         return;
     }
-    app.at("logNameMsg").show();
-    app.play_click();
+    c.screen.at("logNameMsg").show();
+    c.click();
 }
 
 // Two tips that take turns, each moved on by the self-advancing clip it carries.
@@ -79,42 +89,42 @@ plat::ItemDef sign_in_first_dialog() {
                        false);
 }
 
-void nextBtn(AppRoot& app) {
-    app.at("btn_next").set_alpha(0.4);
-    app.at("btn_prev").set_alpha(1);
-    show_menu_page(app, kMenuPages);
+void nextBtn(plat::Item& screen) {
+    screen.at("btn_next").set_alpha(0.4);
+    screen.at("btn_prev").set_alpha(1);
+    show_menu_page(screen, kMenuPages);
 }
 
-void prevBtn(AppRoot& app) {
-    app.at("btn_prev").set_alpha(0.4);
-    app.at("btn_next").set_alpha(1);
-    show_menu_page(app, 1);
+void prevBtn(plat::Item& screen) {
+    screen.at("btn_prev").set_alpha(0.4);
+    screen.at("btn_next").set_alpha(1);
+    show_menu_page(screen, 1);
 }
 
 // toys: the toy panel opens in place of the quit button.
-void open_toy(AppRoot& app) {
-    app.at("exitButton_mc").hide();
-    app.at("icon2").show();
-    plat::Item* toy = &app.at("toy");
+void open_toy(plat::Item& screen) {
+    screen.at("exitButton_mc").hide();
+    screen.at("icon2").show();
+    plat::Item* toy = &screen.at("toy");
     toy->show();
     toy->goto_and_play(2);
 }
 
 // toyF: the toy panel closes and rewinds; the quit button is back.
-void close_toy(AppRoot& app) {
-    app.at("exitButton_mc").show();
-    app.at("icon2").hide();
-    plat::Item* toy = &app.at("toy");
+void close_toy(plat::Item& screen) {
+    screen.at("exitButton_mc").show();
+    screen.at("icon2").hide();
+    plat::Item* toy = &screen.at("toy");
     toy->hide();
     toy->goto_and_stop(1);
 }
 
 // logName_Yes: the sign-in-first message closes.
-void close_sign_in_first(AppRoot& app) { app.at("logNameMsg").hide(); }
+void close_sign_in_first(plat::Item& screen) { screen.at("logNameMsg").hide(); }
 
 } // namespace
 
-std::vector<plat::ItemDef> home_items(AppRoot& app) {
+std::vector<plat::ItemDef> home_items(plat::System& system) {
     using namespace artwork::layout;
     std::vector<plat::ItemDef> out;
     out.push_back(defs::decoration("home/bg", kScreen));
@@ -130,7 +140,7 @@ std::vector<plat::ItemDef> home_items(AppRoot& app) {
     out.push_back(quit_button_item());
     out.push_back(defs::item("icon2", "home/icon2", kExitButton));
     out.push_back(toy_item());
-    out.push_back(exit_clip_item(app));
+    out.push_back(exit_clip_item(system));
     out.push_back(sign_in_first_dialog());
     for (auto& d : sign_in_dialogs()) out.push_back(std::move(d));
     out.push_back(quit_dialog_item());
@@ -140,32 +150,45 @@ std::vector<plat::ItemDef> home_items(AppRoot& app) {
 }
 
 void enterHome(AppRoot& app, plat::Item& root) {
+    // The home screen's handlers get what each may touch; root is the screen.
+    const SignInContext sign_in{.screen = root,
+                                .signed_in = app.state.Log_txt,
+                                .student = app.state.varTxt1,
+                                .teacher = app.state.varTxt2,
+                                .click = [&app] { app.play_click(); },
+                                .return_home = [&app] { app.returnHome(); }};
+    const MenuContext menu{.screen = root, .signed_in = app.state.Log_txt, .click = [&app] { app.play_click(); }};
+    plat::Item* screen = &root;
+    auto tap = [screen](const char* path, const char* name, void (*fn)(plat::Item&)) {
+        screen->at(path).wire(Event::Tap, name, [screen, fn](const EventInfo&) { fn(*screen); });
+    };
+
     root.stop();
     app.state.dispSecs = 0.0;
     app.state.dispMins = 0.0;
     for (const char* name : {"quitNameMsg", "quite_msg", "logNameMsg", "toy", "WrongMsg", "EexamMsg", "homeMsg",
                              "logout_mc", "msgLogin", "msgLogin/ta"})
-        app.at(name).hide();
-    show_sign_in_state(app);
-    place_music_buttons(app, app.at("P0"));
+        root.at(name).hide();
+    show_sign_in_state(sign_in);
+    place_music_buttons(root, root.at("P0"));
     for (int exam = 1; exam <= kExams; ++exam) app.state.exams.submitted[exam - 1] = 0;
-    restrict_name_fields(app);
+    restrict_name_fields(sign_in);
     for (const ExamRow& row : exam_rows())
-        app.at(exam_button(row.exam))
+        root.at(exam_button(row.exam))
             .wire(Event::Tap, exam_names(row.exam).menu_handler,
-                   [&app, exam = row.exam](const EventInfo&) { exam_button_tapped(app, exam); });
-    wire_quit(app);
-    wire_sign_in(app);
-    app.at("icon2").hide();
-    app.at("toy").hide();
-    app.at("btnToy").wire(Event::Tap, "toys", [&app](const EventInfo&) { open_toy(app); });
-    app.at("icon2").wire(Event::Tap, "toyF", [&app](const EventInfo&) { close_toy(app); });
-    app.at("logNameMsg/logNameYes").wire(Event::Tap, "logName_Yes", [&app](const EventInfo&) { close_sign_in_first(app); });
-    show_menu_page(app, 1);
-    app.at("btn_prev").set_alpha(0.4);
-    app.at("btn_next").wire(Event::Tap, "nextBtn", [&app](const EventInfo&) { nextBtn(app); });
-    app.at("btn_prev").wire(Event::Tap, "prevBtn", [&app](const EventInfo&) { prevBtn(app); });
-    wire_name_changes(app);
+                  [menu, exam = row.exam](const EventInfo&) { exam_button_tapped(menu, exam); });
+    wire_quit({.screen = root, .click = [&app] { app.play_click(); }});
+    wire_sign_in(sign_in);
+    root.at("icon2").hide();
+    root.at("toy").hide();
+    tap("btnToy", "toys", open_toy);
+    tap("icon2", "toyF", close_toy);
+    tap("logNameMsg/logNameYes", "logName_Yes", close_sign_in_first);
+    show_menu_page(root, 1);
+    root.at("btn_prev").set_alpha(0.4);
+    tap("btn_next", "nextBtn", nextBtn);
+    tap("btn_prev", "prevBtn", prevBtn);
+    wire_name_changes(sign_in);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/item.h"
+#include "platform/system.h"
 
 namespace app {
 class AppRoot;
@@ -11,7 +12,7 @@ class AppRoot;
 inline constexpr int kToyFrames = 12;
 
 // Every home item, in stacking order, bottom first.
-std::vector<plat::ItemDef> home_items(AppRoot& app);
+std::vector<plat::ItemDef> home_items(plat::System& system);
 
 // The script of position 73.
 void enterHome(AppRoot& app, plat::Item& root);

@@ -9,7 +9,7 @@ namespace app {
 class AppRoot;
 
 // Moves sound_btn and pus_btn to the anchor's x and y; which one shows is unchanged.
-void place_music_buttons(AppRoot& app, const plat::Item& anchor);
+void place_music_buttons(plat::Item& root, const plat::Item& anchor);
 
 // sound_btn (pause) and pus_btn (play), living from position 70 on.
 std::vector<plat::ItemDef> music_button_items();

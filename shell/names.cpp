@@ -2,7 +2,6 @@
 
 #include "artwork/home_layout.h"
 #include "platform/text_input.h"
-#include "shell/app_root.h"
 #include "shell/defs.h"
 
 namespace app {
@@ -67,74 +66,74 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
 namespace {
 
 // Clicked1: login_mc opens the name dialog.
-void open_name_dialog(AppRoot& app) { app.at("msgLogin").show(); }
+void open_name_dialog(const SignInContext& c) { c.screen.at("msgLogin").show(); }
 
 // Clicked3: the name dialog's sign-in button: both names, or the missing-name line.
-void sign_in(AppRoot& app) {
-    const std::string student = app.at("msgLogin/txt_name").text();
-    const std::string teacher = app.at("msgLogin/txt_tech").text();
+void sign_in(const SignInContext& c) {
+    const std::string student = c.screen.at("msgLogin/txt_name").text();
+    const std::string teacher = c.screen.at("msgLogin/txt_tech").text();
     if (student.empty() || teacher.empty()) {
-        app.at("msgLogin/ta").show();
+        c.screen.at("msgLogin/ta").show();
         return;
     }
-    app.state.Log_txt = 1;
-    app.state.varTxt1 = student;
-    app.state.varTxt2 = teacher;
-    app.at("Login_name").set_text(student);
-    app.at("msgLogin").hide();
-    app.at("logout_mc").show();
-    app.at("login_mc").hide();
+    c.signed_in = 1;
+    c.student = student;
+    c.teacher = teacher;
+    c.screen.at("Login_name").set_text(student);
+    c.screen.at("msgLogin").hide();
+    c.screen.at("logout_mc").show();
+    c.screen.at("login_mc").hide();
 }
 
 // Clicked4: the name dialog's cancel button clears both names and signs out.
-void cancel_sign_in(AppRoot& app) {
-    app.at("msgLogin/txt_name").set_text({});
-    app.at("msgLogin/txt_tech").set_text({});
-    app.at("msgLogin").hide();
-    app.state.Log_txt = 0;
+void cancel_sign_in(const SignInContext& c) {
+    c.screen.at("msgLogin/txt_name").set_text({});
+    c.screen.at("msgLogin/txt_tech").set_text({});
+    c.screen.at("msgLogin").hide();
+    c.signed_in = 0;
     // The home screen is rebuilt here; nothing of the old one is touched after.
-    app.returnHome();
+    c.return_home();
 }
 
 // Clicked2: logout_mc asks first.
-void ask_logout(AppRoot& app) {
-    app.at("quitNameMsg").show();
-    app.play_click();
+void ask_logout(const SignInContext& c) {
+    c.screen.at("quitNameMsg").show();
+    c.click();
 }
 
 // Clickedno: the logout confirmation closes.
-void cancel_logout(AppRoot& app) { app.at("quitNameMsg").hide(); }
+void cancel_logout(const SignInContext& c) { c.screen.at("quitNameMsg").hide(); }
 
 // Clickedyes: signs out and clears the names.
-void confirm_logout(AppRoot& app) {
-    app.state.Log_txt = 0;
-    app.at("Login_name").set_text({});
-    app.state.varTxt1 = std::string{};
-    app.state.varTxt2 = std::string{};
-    app.at("login_mc").show();
-    app.at("logout_mc").hide();
-    app.at("msgLogin").hide();
-    app.returnHome();
+void confirm_logout(const SignInContext& c) {
+    c.signed_in = 0;
+    c.screen.at("Login_name").set_text({});
+    c.student = std::string{};
+    c.teacher = std::string{};
+    c.screen.at("login_mc").show();
+    c.screen.at("logout_mc").hide();
+    c.screen.at("msgLogin").hide();
+    c.return_home();
 }
 
 } // namespace
 
-void show_sign_in_state(AppRoot& app) {
-    if (!is_set(app.state.Log_txt)) return;
-    app.at("logout_mc").show();
-    app.at("login_mc").hide();
-    const auto* name = std::get_if<std::string>(&app.state.varTxt1);
-    app.at("Login_name").set_text(name ? *name : std::string{});
+void show_sign_in_state(const SignInContext& c) {
+    if (!is_set(c.signed_in)) return;
+    c.screen.at("logout_mc").show();
+    c.screen.at("login_mc").hide();
+    const auto* name = std::get_if<std::string>(&c.student);
+    c.screen.at("Login_name").set_text(name ? *name : std::string{});
 }
 
-void restrict_name_fields(AppRoot& app) {
-    app.at("msgLogin/txt_name").set_restriction(name_restriction());
-    app.at("msgLogin/txt_tech").set_restriction(name_restriction());
+void restrict_name_fields(const SignInContext& c) {
+    c.screen.at("msgLogin/txt_name").set_restriction(name_restriction());
+    c.screen.at("msgLogin/txt_tech").set_restriction(name_restriction());
 }
 
-void wire_sign_in(AppRoot& app) {
-    auto tap = [&app](const char* path, const char* name, void (*fn)(AppRoot&)) {
-        app.at(path).wire(Event::Tap, name, [&app, fn](const EventInfo&) { fn(app); });
+void wire_sign_in(const SignInContext& c) {
+    auto tap = [&c](const char* path, const char* name, void (*fn)(const SignInContext&)) {
+        c.screen.at(path).wire(Event::Tap, name, [c, fn](const EventInfo&) { fn(c); });
     };
     tap("msgLogin/btnLogin", "Clicked3", sign_in);
     tap("msgLogin/btnCancle", "Clicked4", cancel_sign_in);
@@ -144,12 +143,12 @@ void wire_sign_in(AppRoot& app) {
     tap("quitNameMsg/qNameNo", "Clickedno", cancel_logout);
 }
 
-void wire_name_changes(AppRoot& app) {
-    app.at("msgLogin/txt_name").wire(Event::Change, "setText", [&app](const EventInfo&) {
-        app.at("msgLogin/ok1").hide();
+void wire_name_changes(const SignInContext& c) {
+    c.screen.at("msgLogin/txt_name").wire(Event::Change, "setText", [&screen = c.screen](const EventInfo&) {
+        screen.at("msgLogin/ok1").hide();
     });
-    app.at("msgLogin/txt_tech").wire(Event::Change, "setText2", [&app](const EventInfo&) {
-        app.at("msgLogin/ok2").hide();
+    c.screen.at("msgLogin/txt_tech").wire(Event::Change, "setText2", [&screen = c.screen](const EventInfo&) {
+        screen.at("msgLogin/ok2").hide();
     });
 }
 

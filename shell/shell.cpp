@@ -15,7 +15,7 @@ void add_shell_positions(AppRoot& app, plat::ClipDef& root) {
     root.scripts[pos::kClearChosen] = [&app](plat::Item&) { clearChosenOptions(app); };
     root.scripts[pos::kHome] = [&app](plat::Item& r) { enterHome(app, r); };
     for (auto& d : intro_items()) root.children.push_back(std::move(d));
-    for (auto& d : home_items(app)) root.children.push_back(std::move(d));
+    for (auto& d : home_items(app.runtime().system)) root.children.push_back(std::move(d));
 }
 
 void add_shell_overlay(AppRoot&, plat::ClipDef& root) {
