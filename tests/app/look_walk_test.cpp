@@ -299,7 +299,7 @@ TEST_F(LookWalk, MixedNumbersAndTheRulerFigure) {
 // their help in review). The page's other buttons work on as before.
 TEST_F(LookWalk, HelpPopupCoversTheOptionsWhole) {
     sign_in();
-    for (int exam = 1; exam <= 10; ++exam) {
+    for (int exam = 1; exam <= app::kExams; ++exam) {
         SCOPED_TRACE("exam " + std::to_string(exam));
         const app::ExamRow& row = app::exam_row(exam);
         const app::ExamNames& names = app::exam_names(exam);

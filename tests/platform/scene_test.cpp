@@ -166,3 +166,11 @@ TEST(Scene, InstanceFieldsAreFoundByTheirType) {
     EXPECT_EQ(s.clip().fields_if<Counts>()->b, 2.5);
     EXPECT_EQ(s.root->fields_if<Timer>(), nullptr); // per item, not per type
 }
+
+// A path the tree must hold and does not is named as the program stops, so a
+// wrong name in a definition shows at once instead of as a later null.
+TEST(SceneDeathTest, ALookUpThatMustSucceedNamesTheMissingPath) {
+    Scene s;
+    EXPECT_EQ(&s.root->at("clip"), &s.clip());
+    EXPECT_DEATH(s.root->at("clip/nothing"), "no item \"clip/nothing\" under \"root\"");
+}
