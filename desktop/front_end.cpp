@@ -73,13 +73,14 @@ private:
     bool m_on;
 };
 
-// Hands recognised pointer input to the stage, and shows a hand over items that ask for one.
+// Hands recognised pointer input to the stage, and shows a hand over items
+// that ask for one and the text cursor over a field that takes typing.
 class StageInput final : public PointerSink {
 public:
     explicit StageInput(plat::Stage& stage) : m_stage(stage) {}
     ~StageInput() override {
-        if (m_hand) SDL_FreeCursor(m_hand);
-        if (m_arrow) SDL_FreeCursor(m_arrow);
+        for (SDL_Cursor* c : m_cursors)
+            if (c) SDL_FreeCursor(c);
     }
 
     void pointer_down(ScenePoint p) override { m_stage.pointer_down(p.x, p.y); }
@@ -92,19 +93,21 @@ public:
     void swipe(int direction) override { m_stage.swipe(direction); }
 
 private:
+    enum Shape { kArrow, kHand, kText };
     void update_cursor(ScenePoint p) {
-        const bool hand = m_stage.shows_hand_cursor(p.x, p.y);
-        if (hand == m_showing_hand) return;
-        m_showing_hand = hand;
-        if (!m_hand) m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-        if (!m_arrow) m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-        if (SDL_Cursor* c = hand ? m_hand : m_arrow) SDL_SetCursor(c);
+        const Shape shape = m_stage.over_text_field(p.x, p.y)   ? kText
+                            : m_stage.shows_hand_cursor(p.x, p.y) ? kHand
+                                                                  : kArrow;
+        if (shape == m_shape) return;
+        m_shape = shape;
+        static constexpr SDL_SystemCursor kSystem[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_IBEAM};
+        if (!m_cursors[shape]) m_cursors[shape] = SDL_CreateSystemCursor(kSystem[shape]);
+        if (m_cursors[shape]) SDL_SetCursor(m_cursors[shape]);
     }
 
     plat::Stage& m_stage;
-    SDL_Cursor* m_hand = nullptr;
-    SDL_Cursor* m_arrow = nullptr;
-    bool m_showing_hand = false;
+    SDL_Cursor* m_cursors[3] = {};
+    Shape m_shape = kArrow;
 };
 
 struct AudioOut {
@@ -434,6 +437,13 @@ private:
         }();
         if (edit_key) {
             m_rt.stage.press_key(*edit_key);
+        } else if (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) {
+            // Enter answers a message or sends the name dialog; a yes/no
+            // confirmation has no Enter button, so a stray key decides nothing.
+            if (!k.repeat) m_rt.stage.press_dialog_key(plat::DialogKey::Enter);
+        } else if (k.keysym.sym == SDLK_ESCAPE) {
+            // Escape is the dialog's no or cancel; it never quits the app.
+            if (!k.repeat) m_rt.stage.press_dialog_key(plat::DialogKey::Escape);
         } else if ((ctrl && k.keysym.sym == SDLK_v) || (shift && k.keysym.sym == SDLK_INSERT)) {
             // Pasted text meets the same character restriction as typed text.
             if (!SDL_HasClipboardText()) return;

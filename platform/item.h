@@ -48,6 +48,10 @@ struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+// A key of the keyboard that presses a dialog's button as a tap would: Enter
+// the dialog's own action or a message's one answer, Escape its no or cancel.
+enum class DialogKey { None, Enter, Escape };
+
 // What a change did to an item, for the painter that repaints only what changed.
 enum Change : unsigned {
     kMoved = 1,    // place, zoom or stretch: the same pixels, elsewhere
@@ -82,6 +86,7 @@ struct ItemDef {
     // without a handler: a dialog that dims the screen behind it, a clip that
     // covers the screen while it plays.
     std::vector<Rect> catches;
+    DialogKey key = DialogKey::None; // the key that presses this button
     bool text_field = false;   // draws its text in place of the look's label
     bool editable = false;     // takes user text input
     std::string text;          // initial text of a text field

@@ -157,6 +157,38 @@ void Stage::pointer_up(double x, double y) {
     });
 }
 
+namespace {
+// The shown buttons that answer the key, in drawing order (the topmost last).
+void find_key_buttons(Item& item, DialogKey key, std::vector<Item*>& found) {
+    if (!item.visible() || !item.pointer_enabled()) return;
+    if (item.def().key == key) found.push_back(&item);
+    for (const ItemPtr& c : item.children()) find_key_buttons(*c, key, found);
+}
+} // namespace
+
+bool Stage::press_dialog_key(DialogKey key) {
+    if (!m_root || key == DialogKey::None) return false;
+    std::vector<Item*> buttons;
+    find_key_buttons(*m_root, key, buttons);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Item* button = *it;
+        double x = 0, y = 0;
+        button->centre_in_root(x, y);
+        // A button under another dialog or layer is out of reach, as for a finger.
+        if (tap_target(x, y) != button) continue;
+        bool ran = false;
+        run_event([&] { m_last_tap_handled = ran = deliver_tap(button); });
+        return ran;
+    }
+    return false;
+}
+
+bool Stage::over_text_field(double x, double y) const {
+    for (Item* i = hit_test(x, y); i; i = i->parent())
+        if (i->editable()) return true;
+    return false;
+}
+
 bool Stage::shows_hand_cursor(double x, double y) const {
     for (Item* i = hit_test(x, y); i && i->parent(); i = i->parent()) {
         if (i->hand_cursor_set()) return i->hand_cursor();

@@ -46,6 +46,10 @@ public:
     // The item a press at the point would land on, walking up to the first that
     // has a tap handler (or the hit item itself when none has).
     Item* tap_target(double x, double y) const;
+    // Taps the topmost shown button that answers the key, when a press at its
+    // centre would reach it (no dialog or layer covers it); false when there is
+    // none. A key with no such button does nothing at all.
+    bool press_dialog_key(DialogKey key);
     // Whether the last tap ran at least one handler.
     bool last_tap_handled() const { return m_last_tap_handled; }
 
@@ -82,6 +86,9 @@ public:
     // under it whose hand cursor was set says, or, where nothing set one, when
     // that item takes taps.
     bool shows_hand_cursor(double x, double y) const;
+    // Whether the point lies over a text field that takes input there: the
+    // mouse shows the text cursor.
+    bool over_text_field(double x, double y) const;
 
     // The displayed frame: playing clips advance one frame, per-frame handlers
     // run in registration order, tweens move on.

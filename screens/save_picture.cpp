@@ -73,7 +73,7 @@ std::vector<plat::ItemDef> save_picture_items() {
                                    {
                                        defs::decoration("save/ask", kDialogMessage),
                                        defs::item(kSaveYes, kDialogYesLook, kDialogYes),
-                                       defs::item(kSaveNo, kDialogNoLook, kDialogNo),
+                                       defs::pressed_by(plat::DialogKey::Escape, defs::item(kSaveNo, kDialogNoLook, kDialogNo)),
                                    },
                                    false),
                        confirmation_catches()),

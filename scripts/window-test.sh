@@ -287,6 +287,21 @@ expect_screen "home screen" 60 "${home[@]}" "check:$tmp/shot.rgb"
 
 student="سارة أحمد"
 teacher="Omar"
+# Keys answer the dialogs: Enter the one button of a message, Escape the name
+# dialog's cancel.
+at=$(need "exam button before signing in" btn1 "${home[@]}")
+click "$at"
+home+=(tap:btn1)
+expect_screen "sign in first" 12 "${home[@]}" "check:$tmp/shot.rgb:logNameMsg"
+xdotool key Return
+home+=(key:enter)
+expect_screen "Enter answered the message" 12 "${home[@]}" "check:$tmp/shot.rgb"
+at=$(need "sign-in button" login_mc "${home[@]}")
+click "$at"
+xdotool key Escape
+home+=(tap:login_mc key:escape)
+expect_screen "Escape cancelled the name dialog" 12 "${home[@]}" "check:$tmp/shot.rgb"
+
 at=$(need "sign-in button" login_mc "${home[@]}")
 click "$at"
 signin=("${home[@]}" tap:login_mc)
@@ -310,10 +325,10 @@ xdotool type --delay 40 "$teacher"
 # A digit is outside the names' characters and must not arrive.
 xdotool type --delay 40 "7"
 signin+=("type:msgLogin/txt_name:$student" "type:msgLogin/txt_tech:$teacher")
-at=$(need "sign in" msgLogin/btnLogin "${signin[@]}")
-click "$at"
-signin+=(tap:msgLogin/btnLogin)
-expect_screen "signed in with the typed names" 12 "${signin[@]}" "check:$tmp/shot.rgb"
+# Enter in the name dialog signs in, as its sign-in button does.
+xdotool key Return
+signin+=(key:enter)
+expect_screen "Enter signed in with the typed names" 12 "${signin[@]}" "check:$tmp/shot.rgb"
 
 at=$(need "exam 1 button" btn1 "${signin[@]}")
 
@@ -335,8 +350,21 @@ xdotool mousemove $((qx - 150)) "$qy" mousedown 1 mousemove $((qx - 50)) "$qy" m
 exam+=(swipe:1 "mouse:$((qx + 150)):$((qy + 8))" frames:2)
 expect_screen "swiped to question 2" 12 "${exam[@]}" "check:$tmp/shot.rgb:ex1_msg"
 
-# Answer, close, submit and confirm: the report is shown.
-for step in "answer:ex1_msg/b2" "close the question:ex1_msg/exit_mc" "submit:LocBtn" "confirm the submission:EexamMsg/qYes"; do
+# Answer, close and ask to submit. Enter in the confirmation decides nothing;
+# Escape answers no.
+for step in "answer:ex1_msg/b2" "close the question:ex1_msg/exit_mc" "submit:LocBtn"; do
+  at=$(need "${step%%:*}" "${step#*:}" "${exam[@]}")
+  click "$at"
+  exam+=("tap:${step#*:}")
+done
+xdotool key Return
+exam+=(key:enter:none)
+expect_screen "Enter left the submit confirmation open" 12 "${exam[@]}" mask:TimeExam1 "check:$tmp/shot.rgb"
+xdotool key Escape
+exam+=(key:escape)
+expect_screen "Escape answered no" 12 "${exam[@]}" mask:TimeExam1 "check:$tmp/shot.rgb"
+# Submit and confirm: the report is shown.
+for step in "submit:LocBtn" "confirm the submission:EexamMsg/qYes"; do
   at=$(need "${step%%:*}" "${step#*:}" "${exam[@]}")
   click "$at"
   exam+=("tap:${step#*:}")
@@ -388,6 +416,14 @@ for step in "leave the exam:iconHome" "confirm leaving:homeMsg/quite_Yes"; do
   exam+=("tap:${step#*:}")
 done
 quit=("${signin[@]}")
+# Escape in the quit confirmation answers no: the app goes on.
+at=$(need "quit" exitButton_mc "${quit[@]}")
+click "$at"
+xdotool key Escape
+# Escape with no dialog shown does nothing at all.
+xdotool key Escape
+quit+=(tap:exitButton_mc key:escape key:escape:none)
+expect_screen "Escape kept the app running" 12 "${quit[@]}" "check:$tmp/shot.rgb"
 for step in "quit:exitButton_mc" "confirm quitting:quite_msg/quiteYes"; do
   at=$(need "${step%%:*}" "${step#*:}" "${quit[@]}")
   click "$at"

@@ -48,6 +48,12 @@ inline plat::ItemDef catching(plat::ItemDef d, std::vector<plat::Rect> areas) {
     return d;
 }
 
+// A dialog's button that a key of the keyboard presses as well as a tap.
+inline plat::ItemDef pressed_by(plat::DialogKey key, plat::ItemDef d) {
+    d.key = key;
+    return d;
+}
+
 // Places a definition on a span of its parent's frames.
 inline plat::ItemDef on_frames(plat::ItemDef d, int from, int to) {
     d.from = from;

@@ -80,7 +80,7 @@ plat::ItemDef quit_dialog_item() {
                                       {
                                           defs::decoration("quit/ask", kDialogMessage),
                                           defs::item("quiteYes", kDialogYesLook, kDialogYes),
-                                          defs::item("quiteNo", kDialogNoLook, kDialogNo),
+                                          defs::pressed_by(plat::DialogKey::Escape, defs::item("quiteNo", kDialogNoLook, kDialogNo)),
                                       },
                                       false),
                           confirmation_catches());

@@ -84,7 +84,7 @@ plat::ItemDef sign_in_first_dialog() {
     return defs::panel("logNameMsg", kDialogLook, kDialog,
                        {
                            defs::decoration("home/sign_in_first", kDialogMessage),
-                           defs::item("logNameYes", kDialogOkLook, kDialogOk),
+                           defs::pressed_by(plat::DialogKey::Enter, defs::item("logNameYes", kDialogOkLook, kDialogOk)),
                        },
                        false);
 }

@@ -48,13 +48,13 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
         hint1,
         hint2,
         missing,
-        defs::item("btnLogin", "names/btnLogin", kLoginOk),
-        defs::item("btnCancle", "names/btnCancle", kLoginCancel),
+        defs::pressed_by(plat::DialogKey::Enter, defs::item("btnLogin", "names/btnLogin", kLoginOk)),
+        defs::pressed_by(plat::DialogKey::Escape, defs::item("btnCancle", "names/btnCancle", kLoginCancel)),
     };
     std::vector<plat::ItemDef> logout_dialog = {
         defs::decoration("names/ask_logout", kDialogMessage),
         defs::item("qNameYes", kDialogYesLook, kDialogYes),
-        defs::item("qNameNo", kDialogNoLook, kDialogNo),
+        defs::pressed_by(plat::DialogKey::Escape, defs::item("qNameNo", kDialogNoLook, kDialogNo)),
     };
     return {
         defs::panel("msgLogin", kDialogLook, kNameDialog, std::move(name_dialog), false),

@@ -19,8 +19,8 @@ plat::ItemDef message(const char* text, plat::Rect box = layout::kDialogMessage)
                          .text = text};
 }
 
-plat::ItemDef button(const char* name, const char* look, plat::Rect box) {
-    return plat::ItemDef{.name = name, .look = look, .box = box};
+plat::ItemDef button(const char* name, const char* look, plat::Rect box, plat::DialogKey key = plat::DialogKey::None) {
+    return plat::ItemDef{.name = name, .look = look, .box = box, .key = key};
 }
 
 plat::ItemDef dialog(const char* name, std::shared_ptr<plat::ClipDef> clip, const char* look = layout::kConfirmLook,
@@ -37,12 +37,12 @@ std::vector<plat::ItemDef> shared_exam_dialogs() {
     auto submit = std::make_shared<plat::ClipDef>();
     submit->class_name = "EexamMsg";
     submit->children = {message(exam::kSubmitText), button(kSubmitYes, layout::kDialogYesLook, layout::kDialogYes),
-                        button(kSubmitNo, layout::kDialogNoLook, layout::kDialogNo)};
+                        button(kSubmitNo, layout::kDialogNoLook, layout::kDialogNo, plat::DialogKey::Escape)};
 
     auto leave = std::make_shared<plat::ClipDef>();
     leave->class_name = "homeMsg";
     leave->children = {message(exam::kLeaveText), button(kLeaveYes, layout::kDialogYesLook, layout::kDialogYes),
-                       button(kLeaveNo, layout::kDialogNoLook, layout::kDialogNo)};
+                       button(kLeaveNo, layout::kDialogNoLook, layout::kDialogNo, plat::DialogKey::Escape)};
 
     // The time-up message is played from its frame 2 and rests there.
     auto time_up = std::make_shared<plat::ClipDef>();

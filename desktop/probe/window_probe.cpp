@@ -7,6 +7,8 @@
 //     tap:PATH           move the mouse onto an item and tap it
 //     type:PATH:TEXT     type into a field    mouse:X:Y        move the mouse (screen pixels)
 //     swipe:+1|-1        swipe                frames:N         show N frames
+//     key:enter|escape[:none]  press Enter or Escape, as the window does; it
+//                        must press a dialog's button, or with :none press none
 //     where:PATH         print "PATH X Y" (screen pixels) or "PATH none"
 //     check:FILE[:PATH]  compare FILE (raw RGB of the whole screen) with the
 //                        scene drawn at the screen's resolution, every pixel
@@ -168,6 +170,13 @@ int main(int argc, char** argv) {
             h.type(rest.substr(0, c), c == std::string::npos ? "" : rest.substr(c + 1));
         } else if (starts(s, "swipe:")) {
             h.swipe(std::atoi(after(s, "swipe:").c_str()));
+        } else if (starts(s, "key:")) {
+            const std::string key = after(s, "key:");
+            const bool none = key.size() > 5 && key.compare(key.size() - 5, 5, ":none") == 0;
+            const std::string name = none ? key.substr(0, key.size() - 5) : key;
+            if (name != "enter" && name != "escape") return step_failed(s, "no such key");
+            const bool pressed = h.rt.stage.press_dialog_key(name == "enter" ? plat::DialogKey::Enter : plat::DialogKey::Escape);
+            if (pressed == none) return step_failed(s, none ? "the key pressed a button" : "the key pressed no button");
         } else if (starts(s, "frames:")) {
             h.frames(std::atoi(after(s, "frames:").c_str()));
         } else if (starts(s, "where:")) {
