@@ -207,7 +207,16 @@ void add_common_looks(plat::LookBook& book) {
             plat::Face sentence = text(slides[i].sentence, palette::kBody, palette::kInk);
             sentence.bold = true;
             page.badges.push_back(at(20, 156, 660, 56, sentence));
+            // The picture and its sentence stand in the middle of the card; the
+            // first page keeps room below them for its little animation.
+            const double down = i == 0 ? 16 : 54;
+            for (Badge& b : page.badges) b.y += down;
             book.add("slide/page" + std::to_string(i + 1), one(page));
+            // The page's place: "3 / 14", read left to right as written.
+            const std::string place = "\u2066" + std::to_string(i + 1) + " / " + std::to_string(slides.size()) + "\u2069";
+            plat::Face position = text(place, palette::kBody, palette::kDeepPrimary);
+            position.bold = true;
+            book.add("slide/position" + std::to_string(i + 1), one(position));
         }
     }
     {

@@ -14,7 +14,12 @@ inline constexpr plat::Rect kScreen{0, 0, 1280, 768};
 // The names stand in the top left corner, beside the title, each after its
 // caption and over all the width left of it; the save-picture button and its
 // notice sit below the submit and home buttons.
-inline constexpr plat::Rect kTitle{562, 2, 282, 94}; // the number over the topic
+// The heading: the exam's number, large, over its topic, both flush with the
+// right edge of the question's column. The font's lines are much taller than
+// its letters, so the number's line box starts above the screen's edge and
+// overlaps the topic's while their letters keep apart.
+inline constexpr plat::Rect kTitle{562, -6, 268, 72};
+inline constexpr plat::Rect kTopic{562, 52, 268, 43};
 inline constexpr plat::Rect kStudentCaptionBox{470, 10, 84, 36};
 inline constexpr plat::Rect kStudentName{14, 10, 450, 36};
 inline constexpr plat::Rect kTeacherCaptionBox{470, 50, 84, 36};
@@ -67,6 +72,7 @@ inline constexpr plat::Rect kTimeUpSubmit{14, 12, 180, 64};
 // Look keys.
 inline constexpr const char* kBackgroundLook = "exam.background";
 inline constexpr const char* kTitleLook = "exam.title";
+inline constexpr const char* kTopicLook = "exam.topic";
 inline constexpr const char* kNameLook = "exam.name";
 inline constexpr const char* kNameCaptionLook = "exam.name_caption";
 inline constexpr const char* kGridMarkerLook = "exam.grid_marker";
@@ -98,7 +104,8 @@ inline constexpr const char* kLeaveText = "هل تريد العودة إلى ا�
 inline constexpr const char* kPromptText = "اختر رقم سؤال من الشبكة لتفتح صفحته";
 inline constexpr const char* kWarningText = "بقيت ثلاث دقائق";
 inline constexpr const char* kTimeUpText = "انتهى الوقت! اضغط الزر لتسليم الاختبار.";
-// The exam's number and, where its question file names one, its topic.
+// The exam's heading with its number, and its topic where its question file names one.
 std::string exam_title(int exam);
+std::string exam_topic(int exam);
 
 } // namespace artwork::exam

@@ -53,7 +53,10 @@ void add_exam_looks(plat::LookBook& book) {
     background.shape = Shape::Rect;
     background.fill = p::kBackground;
     book.add(exam::kBackgroundLook, Look{{background}});
-    book.add(exam::kTitleLook, Look{{bold(text({}, 22, p::kInk))}});
+    // The exam's heading, larger than the clock and the grid's numbers: the
+    // first thing read, at the top right of the question's column.
+    book.add(exam::kTitleLook, Look{{bold(text({}, p::kTitle, p::kDeepPrimary, TextAlign::Start))}});
+    book.add(exam::kTopicLook, Look{{bold(text({}, p::kSmall, p::kInk, TextAlign::Start))}});
     Face name = bold(text({}, p::kBody, p::kInk, TextAlign::Start));
     name.single_line = true;
     name.min_font_size = p::kSmall; // a long name shrinks a little before it is cut

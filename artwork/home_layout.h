@@ -34,15 +34,16 @@ inline std::vector<Rect> confirmation_catches() { return {kScreen}; }
 // Home screen.
 inline constexpr Rect kTitle{240, 90, 800, 80};
 inline constexpr Rect kLoginButton{960, 12, 220, 56};
-inline constexpr Rect kLoginName{540, 16, 400, 48};
+// The signed-in name takes the whole width between the quit and logout buttons.
+inline constexpr Rect kLoginName{184, 16, 756, 48};
 inline constexpr Rect kExitButton{24, 12, 140, 56};
 inline constexpr Rect kToyButton{24, 688, 180, 60};
 inline constexpr Rect kMenuNext{460, 580, 170, 60}; // next lies to the left
 inline constexpr Rect kMenuPrev{650, 580, 170, 60};
-// The toy panel covers the exam buttons whole; its slides and tips stand in
-// its middle (panel coordinates).
+// The toy panel covers the exam buttons whole; its slides stand in its middle
+// (panel coordinates), over the strip that hosts the self-advancing clips.
 inline constexpr Rect kToyPanel{100, 84, 1080, 580};
-inline constexpr Rect kToySlides{140, 0, 800, 510};
+inline constexpr Rect kToySlides{140, 30, 800, 510};
 inline constexpr Rect kToyTips{140, 510, 800, 50};
 
 // The exam buttons: rows of five by their menu slot, slot 0 at the top right.
@@ -54,8 +55,9 @@ inline Rect exam_button(int slot) {
     return Rect{right - (slot % 5) * (w + gap), 206 + (slot / 5) * (h + 20), w, h};
 }
 
-// The name dialog (panel coordinates for its children).
-inline constexpr Rect kNameDialog{320, 150, 640, 440};
+// The name dialog (panel coordinates for its children), its top edge clear of
+// the home title's lowest strokes.
+inline constexpr Rect kNameDialog{320, 178, 640, 440};
 inline constexpr Rect kNameTitle{20, 16, 600, 50};
 inline constexpr Rect kStudentLabel{420, 90, 200, 56};
 inline constexpr Rect kStudentField{40, 90, 370, 56};
@@ -65,9 +67,10 @@ inline constexpr Rect kMissingHint{40, 242, 560, 50};
 inline constexpr Rect kLoginOk{340, 330, 200, 64};
 inline constexpr Rect kLoginCancel{100, 330, 200, 64};
 
-// The exit clip: a band across the middle of the screen, clear of the quit button.
-inline constexpr Rect kExitBand{0, 224, 1280, 320};
-inline constexpr Rect kExitHalt{540, 440, 200, 64};
+// The exit clip: a band across the middle of the screen that covers both rows
+// of exam buttons whole, clear of the quit button.
+inline constexpr Rect kExitBand{0, 188, 1280, 368};
+inline constexpr Rect kExitHalt{540, 452, 200, 64};
 // While the clip shows it takes every press on the screen but those on the quit
 // button, so no home control can call the app back; quitting again still can.
 inline std::vector<Rect> exit_clip_catches() { return screen_around(kExitButton); }
@@ -100,7 +103,10 @@ inline constexpr std::string_view kStudent = "اسم الطالب";
 inline constexpr std::string_view kTeacher = "اسم المعلم";
 inline constexpr std::string_view kStudentHint = "اكتب اسم الطالب هنا";
 inline constexpr std::string_view kTeacherHint = "اكتب اسم المعلم هنا";
+// The missing-name line, by the frame of its hint: both names, the student's, the teacher's.
 inline constexpr std::string_view kMissingName = "يجب كتابة اسم الطالب واسم المعلم";
+inline constexpr std::string_view kMissingStudent = "يجب كتابة اسم الطالب";
+inline constexpr std::string_view kMissingTeacher = "يجب كتابة اسم المعلم";
 inline constexpr std::string_view kSignIn = "دخول";
 inline constexpr std::string_view kCancel = "إلغاء";
 
@@ -118,8 +124,6 @@ inline constexpr std::string_view kRunOn = "متابعة";
 inline constexpr std::string_view kGuide = "كيف تؤدي الاختبار";
 inline constexpr std::string_view kPause = "إيقاف";
 inline constexpr std::string_view kPlay = "تشغيل";
-inline constexpr std::array<std::string_view, 2> kTips = {"اقرأ السؤال جيداً قبل أن تختار",
-                                                          "راجع إجاباتك قبل التسليم"};
 } // namespace words
 
 } // namespace artwork::layout

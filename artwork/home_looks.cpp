@@ -53,6 +53,7 @@ void add_home_looks(plat::LookBook& book) {
         book.add("home/logout_mc", one(secondary(words::kLogout)));
         plat::Face shown_name = text({}, palette::kBody, palette::kInk, plat::TextAlign::Start);
         shown_name.single_line = true;
+        shown_name.min_font_size = palette::kSmall; // a long name shrinks a little before it is cut
         book.add("home/Login_name", one(shown_name));
         book.add("home/exitButton_mc", one(button(words::kExit, palette::kWrong)));
         book.add("home/icon2", one(secondary(words::kClose)));
@@ -62,8 +63,6 @@ void add_home_looks(plat::LookBook& book) {
         for (int f = 1; f <= 12; ++f)
             toy.faces.push_back(panel(with_alpha(palette::kPanel, f == 1 ? 1.0 : std::min(1.0, 0.3 + f / 12.0))));
         book.add("home/toy", toy);
-        book.add("toy/tip1", one(text(words::kTips[0], palette::kBody, palette::kMutedInk)));
-        book.add("toy/tip2", one(text(words::kTips[1], palette::kBody, palette::kMutedInk)));
     }
 
     // The name dialog and the logout and quit confirmations.
@@ -81,14 +80,27 @@ void add_home_looks(plat::LookBook& book) {
         field.ink = palette::kInk;
         field.single_line = true;
         field.padding = {14, 0, 14, 0};
-        book.add("names/field", one(field));
+        // Frame 2: the name that a refused sign-in found missing, edged in red.
+        plat::Face missing = field;
+        missing.stroke = palette::kWrong;
+        missing.stroke_width = 3;
+        missing.fill = {1, 0.95, 0.95, 1};
+        book.add("names/field", plat::Look{{field, missing}});
+        // A hint begins a little after the caret's place at the field's start,
+        // so the blinking caret never stands over its first letter.
         for (auto [key, hint] : {std::pair{"names/ok1", words::kStudentHint}, std::pair{"names/ok2", words::kTeacherHint}}) {
             plat::Face f = text(hint, palette::kSmall, palette::kMutedInk, plat::TextAlign::Start);
             f.single_line = true;
-            f.padding = {14, 0, 14, 0};
+            f.padding = {14, 0, 26, 0};
             book.add(key, one(f));
         }
-        book.add("names/ta", one(text(words::kMissingName, palette::kSmall * 1.1, palette::kWrong)));
+        plat::Look ta;
+        for (std::string_view line : {words::kMissingName, words::kMissingStudent, words::kMissingTeacher}) {
+            plat::Face f = text(line, palette::kSmall * 1.1, palette::kWrong);
+            f.bold = true;
+            ta.faces.push_back(f);
+        }
+        book.add("names/ta", ta);
         book.add("names/btnLogin", one(button(words::kSignIn)));
         book.add("names/btnCancle", one(secondary(words::kCancel)));
         book.add("names/ask_logout", one(dialog_message(words::kAskLogout)));

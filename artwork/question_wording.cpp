@@ -50,7 +50,12 @@ std::string question::help_text(int exam, int q) {
     return s;
 }
 
-std::string exam::exam_title(int exam) { return numbered_topic(exam); }
+std::string exam::exam_title(int exam) { return std::string(layout::words::kExam) + std::to_string(exam); }
+
+std::string exam::exam_topic(int exam) {
+    const questions::Exam* e = exam_content(exam);
+    return e ? isolate_expressions(e->topic) : std::string{};
+}
 
 std::string layout::exam_button_label(int exam) { return numbered_topic(exam); }
 

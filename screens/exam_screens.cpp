@@ -131,6 +131,8 @@ void ExamScreen::add_items(plat::ClipDef& root) {
     put({.look = layout::kBackgroundLook, .box = layout::kScreen, .hit = false});
     put({.look = layout::kTitleLook, .box = layout::kTitle, .hit = false, .text_field = true,
          .text = layout::exam_title(r.exam)});
+    put({.look = layout::kTopicLook, .box = layout::kTopic, .hit = false, .text_field = true,
+         .text = layout::exam_topic(r.exam)});
     if (r.shows_names) {
         put({.look = layout::kNameCaptionLook, .box = layout::kStudentCaptionBox, .hit = false, .text_field = true,
              .text = "الطالب:"});

@@ -45,7 +45,7 @@ std::shared_ptr<plat::ClipDef> exit_clip_def(plat::System& system) {
             defs::on_frames(defs::decoration("exit/band" + std::to_string(s), kExitBand), from, to));
     }
     clip->children.push_back(defs::on_frames(
-        defs::decoration("exit/goodbye", Rect{240, kExitBand.y + 60, 800, 110}), 2 + 2 * stage_length, kExitClipFrames));
+        defs::decoration("exit/goodbye", Rect{240, kExitBand.y + 70, 800, 110}), 2 + 2 * stage_length, kExitClipFrames));
     clip->children.push_back(defs::item("es_btn", "exit/es_btn", kExitHalt));
     clip->children.push_back(defs::item("ex_btn1", "exit/ex_btn1", kExitHalt));
     clip->scripts[1] = [](Item& c) {

@@ -50,15 +50,15 @@ void exam_button_tapped(const MenuContext& c, int exam) {
     c.click();
 }
 
-// Two tips that take turns, each moved on by the self-advancing clip it carries.
+// The host of the two self-advancing clips: two frames that take turns, each
+// moved on by the clip it carries. It shows nothing, so no words unrelated to
+// the slide shown change under the pupil's eyes; each slide says all it has to say.
 plat::ItemDef tips_item() {
     auto clip = std::make_shared<plat::ClipDef>();
     clip->class_name = "toy_tips";
     clip->frame_count = 2;
     clip->labels.emplace(std::string(kAaLabel.name), 1);
-    clip->children.push_back(defs::on_frames(defs::decoration("toy/tip1", plat::Rect{0, 0, 800, 50}), 1, 1));
     clip->children.push_back(defs::on_frames(next_frame_clip_item(), 1, 1));
-    clip->children.push_back(defs::on_frames(defs::decoration("toy/tip2", plat::Rect{0, 0, 800, 50}), 2, 2));
     clip->children.push_back(defs::on_frames(to_aa_clip_item(), 2, 2));
     plat::ItemDef d = defs::item("tips", {}, artwork::layout::kToyTips);
     d.hit = false;

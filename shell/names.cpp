@@ -22,6 +22,12 @@ const std::string& name_restriction() {
     return allowed;
 }
 
+namespace {
+void mark_if_missing(plat::Item& field, bool missing) {
+    if (field.frame() != (missing ? 2 : 1)) field.goto_and_stop(missing ? 2 : 1);
+}
+} // namespace
+
 std::vector<plat::ItemDef> sign_in_controls() {
     using namespace artwork::layout;
     return {
@@ -39,12 +45,16 @@ std::vector<plat::ItemDef> sign_in_dialogs() {
     hint2.name = "ok2";
     plat::ItemDef missing = defs::decoration("names/ta", kMissingHint);
     missing.name = "ta";
+    missing.frames = 3; // says which name is missing: both, the student's, the teacher's
+    plat::ItemDef student = defs::text_field("txt_name", "names/field", kStudentField, true);
+    plat::ItemDef teacher = defs::text_field("txt_tech", "names/field", kTeacherField, true);
+    student.frames = teacher.frames = 2; // frame 2 marks the field as missing
     std::vector<plat::ItemDef> name_dialog = {
         defs::decoration("names/title", kNameTitle),
         defs::decoration("names/student_label", kStudentLabel),
         defs::decoration("names/teacher_label", kTeacherLabel),
-        defs::text_field("txt_name", "names/field", kStudentField, true),
-        defs::text_field("txt_tech", "names/field", kTeacherField, true),
+        student,
+        teacher,
         hint1,
         hint2,
         missing,
@@ -73,7 +83,12 @@ void sign_in(const SignInContext& c) {
     const std::string student = c.screen.at("msgLogin/txt_name").text();
     const std::string teacher = c.screen.at("msgLogin/txt_tech").text();
     if (student.empty() || teacher.empty()) {
-        c.screen.at("msgLogin/ta").show();
+        // The line says which name is missing, and that name's field is marked.
+        plat::Item& missing = c.screen.at("msgLogin/ta");
+        missing.goto_and_stop(student.empty() && teacher.empty() ? 1 : student.empty() ? 2 : 3);
+        mark_if_missing(c.screen.at("msgLogin/txt_name"), student.empty());
+        mark_if_missing(c.screen.at("msgLogin/txt_tech"), teacher.empty());
+        missing.show();
         return;
     }
     c.signed_in = 1;
@@ -144,11 +159,14 @@ void wire_sign_in(const SignInContext& c) {
 }
 
 void wire_name_changes(const SignInContext& c) {
+    // A field marked missing by a refused sign-in loses the mark once it holds a name.
     c.screen.at("msgLogin/txt_name").wire(Event::Change, "setText", [&screen = c.screen](const EventInfo&) {
         screen.at("msgLogin/ok1").hide();
+        mark_if_missing(screen.at("msgLogin/txt_name"), false);
     });
     c.screen.at("msgLogin/txt_tech").wire(Event::Change, "setText2", [&screen = c.screen](const EventInfo&) {
         screen.at("msgLogin/ok2").hide();
+        mark_if_missing(screen.at("msgLogin/txt_tech"), false);
     });
 }
 

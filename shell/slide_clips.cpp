@@ -1,5 +1,7 @@
 #include "shell/slide_clips.h"
 
+#include <string>
+
 #include "shell/defs.h"
 
 namespace app {
@@ -55,10 +57,13 @@ std::shared_ptr<plat::ClipDef> slide_def() {
         clip->children.push_back(
             defs::on_frames(defs::decoration("slide/opening", plat::Rect{(800 - w) / 2, 150 - h / 2, w, h}), f, f));
     }
-    // One picture per page.
-    for (int p = kSlideFirstPage; p <= kSlideLastPage; ++p)
-        clip->children.push_back(defs::on_frames(
-            defs::decoration("slide/page" + std::to_string(p - kSlideFirstPage + 1), plat::Rect{50, 40, 700, 220}), p, p));
+    // One card per page, filling the panel above the paging buttons, and the
+    // page's place among them between those buttons.
+    for (int p = kSlideFirstPage; p <= kSlideLastPage; ++p) {
+        const std::string n = std::to_string(p - kSlideFirstPage + 1);
+        clip->children.push_back(defs::on_frames(defs::decoration("slide/page" + n, plat::Rect{50, 30, 700, 320}), p, p));
+        clip->children.push_back(defs::on_frames(defs::decoration("slide/position" + n, plat::Rect{220, 440, 360, 60}), p, p));
+    }
     // The paging buttons stay the same items on every page, so page 20's wiring
     // serves them all.
     auto on_pages = [](plat::ItemDef d) { return defs::on_frames(std::move(d), kSlideFirstPage, kSlideLastPage); };
@@ -66,11 +71,12 @@ std::shared_ptr<plat::ClipDef> slide_def() {
     // 20's script hides bt2 without showing bt1, so had they carried a stopped
     // state back to it, neither button would be left to play the animation on.
     auto on_first_page = [](plat::ItemDef d) { return defs::on_frames(std::move(d), kSlideFirstPage, kSlideFirstPage); };
-    plat::ItemDef inner = defs::item("mc", {}, plat::Rect{200, 290, 400, 60});
+    // They stand in the first page's card, below its picture and sentence.
+    plat::ItemDef inner = defs::item("mc", {}, plat::Rect{120, 274, 400, 60});
     inner.clip = inner_animation_def();
     clip->children.push_back(on_first_page(inner));
-    clip->children.push_back(on_first_page(defs::item("bt1", "slide/bt1", plat::Rect{330, 370, 140, 56})));
-    clip->children.push_back(on_first_page(defs::item("bt2", "slide/bt2", plat::Rect{330, 370, 140, 56})));
+    clip->children.push_back(on_first_page(defs::item("bt1", "slide/bt1", plat::Rect{560, 276, 140, 56})));
+    clip->children.push_back(on_first_page(defs::item("bt2", "slide/bt2", plat::Rect{560, 276, 140, 56})));
     clip->children.push_back(on_pages(defs::item("nxtM2", "slide/nxtM2", plat::Rect{40, 440, 160, 60})));
     clip->children.push_back(on_pages(defs::item("prvM2", "slide/prvM2", plat::Rect{600, 440, 160, 60})));
 

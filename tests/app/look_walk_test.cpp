@@ -4,9 +4,11 @@
 // look-pictures/ in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "artwork/countdown_layout.h"
 #include "artwork/exam_layout.h"
@@ -489,6 +491,149 @@ TEST_F(LookWalk, CountdownLooksWarningAndTimeUp) {
     tap("WrongMsg/BtnWrong");
     h.frames(30);
     EXPECT_TRUE(shows(face(check("time-up-submitted")), red));
+}
+
+// The home screen's name line, the name dialog and the exit clip, drawn where
+// a pupil reads them at a glance.
+const plat::TextRecord* drawn_text_of(const LookSheet& sheet, const plat::Item* item) {
+    for (const plat::TextRecord& t : sheet.record.texts)
+        if (t.item == item) return &t;
+    return nullptr;
+}
+
+TEST_F(LookWalk, NameDialogClearOfTheTitleWithItsHintAfterTheCaret) {
+    namespace words = artwork::layout::words;
+    tap("login_mc");
+    ASSERT_TRUE(h.tap("msgLogin/txt_name").reached); // the caret blinks at the field's start, on the right
+    const LookSheet sheet = check("sign-in-typing-place");
+    const plat::Rect dialog = root_rect(*h.item("msgLogin"));
+    bool title_seen = false;
+    for (const plat::TextRecord& t : sheet.record.texts)
+        if (t.text == words::kTitle) {
+            title_seen = true;
+            EXPECT_LE(t.ink.y + t.ink.h + 4, dialog.y) << "the dialog's top edge touches the title";
+        }
+    EXPECT_TRUE(title_seen);
+    // The caret is 2 px wide, its right side 15 px inside the field's right
+    // edge; the hint's first letter stands clear to its left.
+    const plat::Rect field = root_rect(*h.item("msgLogin/txt_name"));
+    const plat::TextRecord* hint = drawn_text_of(sheet, h.item("msgLogin/ok1"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LE(hint->ink.x + hint->ink.w, field.x + field.w - 17 - 3);
+}
+
+TEST_F(LookWalk, MissingNameLineSaysWhichNameAndMarksItsField) {
+    namespace words = artwork::layout::words;
+    struct Case {
+        const char *student, *teacher;
+        std::string_view line;
+        bool student_marked, teacher_marked;
+    } cases[] = {{"", "", words::kMissingName, true, true},
+                 {kLongStudent, "", words::kMissingTeacher, false, true},
+                 {"", kLongTeacher, words::kMissingStudent, true, false}};
+    // A red edge at the middle of the field's top side.
+    auto marked = [](const LookSheet& s, const plat::Rect& f) {
+        const std::uint32_t p = s.picture.at(int(f.x + f.w / 2), int(f.y));
+        return plat::Bitmap::red(p) > 150 && plat::Bitmap::green(p) < 90;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        tap("login_mc");
+        h.type("msgLogin/txt_name", c.student);
+        h.type("msgLogin/txt_tech", c.teacher);
+        tap("msgLogin/btnLogin");
+        const LookSheet sheet = check(std::string("sign-in-missing-") + (c.student_marked ? "s" : "") + (c.teacher_marked ? "t" : ""));
+        const plat::TextRecord* line = drawn_text_of(sheet, h.item("msgLogin/ta"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text, c.line);
+        EXPECT_EQ(marked(sheet, root_rect(*h.item("msgLogin/txt_name"))), c.student_marked);
+        EXPECT_EQ(marked(sheet, root_rect(*h.item("msgLogin/txt_tech"))), c.teacher_marked);
+        tap("msgLogin/btnCancle");
+    }
+    // The mark goes once the field holds a name.
+    tap("login_mc");
+    tap("msgLogin/btnLogin");
+    h.type("msgLogin/txt_name", "Sara");
+    const LookSheet typed = check("sign-in-missing-teacher-after-typing");
+    EXPECT_FALSE(marked(typed, root_rect(*h.item("msgLogin/txt_name"))));
+    EXPECT_TRUE(marked(typed, root_rect(*h.item("msgLogin/txt_tech"))));
+}
+
+// The signed-in name uses the width between the quit and logout buttons: the
+// long name is drawn whole.
+TEST_F(LookWalk, HomeShowsALongSignedInNameWhole) {
+    sign_in();
+    const LookSheet sheet = check("home-signed-in-long-name");
+    const plat::TextRecord* name = drawn_text_of(sheet, h.item("Login_name"));
+    ASSERT_NE(name, nullptr);
+    plat::Face whole = *h.rt.looks.find("home/Login_name")->face(1);
+    whole.single_line = false;
+    whole.font_size = name->font_size;
+    EXPECT_LE(plat::Painter(h.rt.looks).measure(whole, kLongStudent, 4000, 200).width, name->box.w);
+    EXPECT_FALSE(meets(name->ink, root_rect(*h.item("exitButton_mc"))));
+}
+
+// The exit clip's band covers every exam button shown, on both menu pages.
+TEST_F(LookWalk, ExitClipCoversTheExamButtonsWhole) {
+    for (bool page2 : {false, true}) {
+        SCOPED_TRACE(page2 ? "page 2" : "page 1");
+        if (page2) {
+            h.launch();
+            tap("btn_next");
+        }
+        tap("exitButton_mc");
+        tap("quite_msg/quiteYes");
+        h.frames(40);
+        const LookSheet sheet = check(page2 ? "exit-clip-page2" : "exit-clip-page1");
+        const plat::Rect band = artwork::layout::kExitBand;
+        const std::uint32_t band_colour = sheet.picture.at(20, int(band.y) + 4);
+        int shown = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const std::string b = "btn" + std::to_string(k);
+            if (!h.visible(b)) continue;
+            ++shown;
+            const plat::Rect r = root_rect(*h.item(b));
+            EXPECT_TRUE(r.y >= band.y && r.y + r.h <= band.y + band.h) << b;
+            EXPECT_EQ(sheet.picture.at(int(r.x + 12), int(r.y) + 1), band_colour) << b;
+            EXPECT_EQ(sheet.picture.at(int(r.x + 12), int(r.y + r.h) - 2), band_colour) << b;
+        }
+        EXPECT_EQ(shown, page2 ? 10 : 5);
+    }
+}
+
+// Each slide of the guide says where it stands ("3 / 14") between its paging
+// buttons, its card fills the panel's middle, and nothing on it changes while
+// it stays shown (no tip takes turns with another).
+TEST_F(LookWalk, GuideSlidesShowTheirPlaceAndNothingElseChanges) {
+    tap("btnToy");
+    h.frames(40);
+    const int pages = app::kSlideLastPage - app::kSlideFirstPage + 1;
+    double cx = 0, cy = 0;
+    h.item("toy")->centre_in_root(cx, cy);
+    auto texts_drawn = [&] {
+        plat::PaintRecord record;
+        plat::Bitmap b(1280, 768);
+        plat::Painter(h.rt.looks).paint(h.app.root(), b, plat::PaintOptions{.record = &record});
+        std::vector<std::string> out;
+        for (const plat::TextRecord& t : record.texts) out.push_back(t.text);
+        return out;
+    };
+    for (int n = 1; n <= pages; ++n) {
+        SCOPED_TRACE(n);
+        const std::string place = "\u2066" + std::to_string(n) + " / " + std::to_string(pages) + "\u2069";
+        const std::vector<std::string> before = texts_drawn();
+        EXPECT_NE(std::find(before.begin(), before.end(), place), before.end()) << "no " << place;
+        bool card_in_middle = false;
+        for (const auto& c : h.item("toy/slides")->children())
+            if (c->visible() && c->def().look == "slide/page" + std::to_string(n)) {
+                const plat::Rect r = root_rect(*c);
+                card_in_middle = cx > r.x && cx < r.x + r.w && cy > r.y && cy < r.y + r.h;
+            }
+        EXPECT_TRUE(card_in_middle);
+        h.frames(120); // past the turn of the self-advancing clips
+        EXPECT_EQ(texts_drawn(), before);
+        if (n < pages) tap("toy/slides/nxtM2");
+    }
 }
 
 TEST_F(LookWalk, ExitClip) {

@@ -543,6 +543,7 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
     std::string faults;
     for (int exam = 1; exam <= app::kExams; ++exam) {
         faults += fits(face(artwork::exam::kTitleLook), artwork::exam::exam_title(exam), artwork::exam::kTitle);
+        faults += fits(face(artwork::exam::kTopicLook), artwork::exam::exam_topic(exam), artwork::exam::kTopic);
         const std::string look = "home/btn" + std::to_string(exam);
         faults += fits(face(look.c_str()), face(look.c_str()).label, artwork::layout::exam_button(exam));
         // Every menu button reads the same way: its number over its topic on one line.
@@ -561,7 +562,7 @@ TEST_F(TextBoxes, TitlesMenuLabelsAndHelpLabelsFitTheirBoxes) {
     // The topic is named on both.
     const q::Exam* third = q::exam_content(3);
     ASSERT_TRUE(third) << "exam 3 has no question content";
-    EXPECT_NE(artwork::exam::exam_title(3).find(third->topic), std::string::npos);
+    EXPECT_NE(artwork::exam::exam_topic(3).find(third->topic), std::string::npos);
     EXPECT_NE(face("home/btn3").label.find(third->topic), std::string::npos);
 }
 
