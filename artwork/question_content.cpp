@@ -243,9 +243,10 @@ Parsed parse_exam(int exam, std::string_view text) { return Reader(exam, text).r
 
 namespace {
 
-// A whole number followed by a fraction ("2 1/4") is set apart by a wider,
-// unbreakable gap, so that it does not read as one number over another ("21/4").
-constexpr std::string_view kMixedNumberGap = "\u2007\u202F";
+// A whole number followed by a fraction ("2 1/4") stays close to it, by a
+// narrow gap that no line break parts; the fraction itself is drawn with its
+// numerator raised, so the two cannot read as one number ("21/4").
+constexpr std::string_view kMixedNumberGap = "\u202F";
 
 bool fraction_at(std::string_view s, std::size_t i) {
     std::size_t j = i;

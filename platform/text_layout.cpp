@@ -26,6 +26,50 @@ std::string_view utf8_tail(std::string_view s, std::size_t count) {
     return s;
 }
 
+namespace {
+
+bool digit_at(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+std::size_t skip_digits(std::string_view s, std::size_t i) {
+    while (digit_at(s, i)) ++i;
+    return i;
+}
+
+// Fractions written as digits, a slash and digits ("3/4", the "1/4" of
+// "2 1/4") are set as a child's book sets them: the numerator raised over the
+// denominator across a fraction slash, by the fraction forms of the Latin
+// face, a little larger than the words around so the small figures still read.
+// A slash with a blank beside it ("3 / 14") or a part of a longer number
+// ("1/2/3", "0.5/2") is left as it is.
+void set_fractions(PangoLayout* layout, std::string_view s) {
+    PangoAttrList* list = nullptr;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!digit_at(s, i) || (i > 0 && (digit_at(s, i - 1) || s[i - 1] == '/' || s[i - 1] == '.'))) continue;
+        const std::size_t slash = skip_digits(s, i);
+        if (slash >= s.size() || s[slash] != '/' || !digit_at(s, slash + 1)) {
+            i = slash;
+            continue;
+        }
+        const std::size_t end = skip_digits(s, slash + 1);
+        const bool longer = end < s.size() && (s[end] == '/' || (s[end] == '.' && digit_at(s, end + 1)));
+        if (!longer) {
+            if (!list) list = pango_attr_list_new();
+            for (PangoAttribute* a : {pango_attr_family_new(kFractionFamily), pango_attr_font_features_new("frac"),
+                                      pango_attr_scale_new(kFractionScale)}) {
+                a->start_index = static_cast<guint>(i);
+                a->end_index = static_cast<guint>(end);
+                pango_attr_list_insert(list, a);
+            }
+        }
+        i = end;
+    }
+    if (!list) return;
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+} // namespace
+
 TextLayout::~TextLayout() {
     if (m_font) pango_font_description_free(m_font);
     if (m_context) g_object_unref(m_context);
@@ -51,6 +95,7 @@ PangoLayout* TextLayout::new_line_layout(const Face& f, std::string_view s) cons
     pango_layout_set_auto_dir(layout, TRUE);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+    set_fractions(layout, s);
     return layout;
 }
 
@@ -75,6 +120,7 @@ PangoLayout* TextLayout::new_layout(const Face& f, std::string_view s, double w)
                                        : f.align == TextAlign::Start ? PANGO_ALIGN_LEFT
                                                                      : PANGO_ALIGN_RIGHT);
     pango_layout_set_text(layout, s.data(), static_cast<int>(s.size()));
+    set_fractions(layout, s);
     return layout;
 }
 

@@ -11,21 +11,28 @@
 namespace plat {
 
 inline constexpr const char* kFontFamilies = "Noto Sans Arabic, DejaVu Sans";
+// The face that sets a fraction's figures ("3/4") as numerator over
+// denominator: it has the fraction forms, which the others lack. Its figures
+// are drawn this much larger than the text around them.
+inline constexpr const char* kFractionFamily = "Noto Sans";
+inline constexpr double kFractionScale = 1.4;
 
 // The regular and bold faces of those families, where the Debian font
 // packages put them. Every character the interface shows or a name field
-// accepts is in one of them.
-inline constexpr std::array<const char*, 4> kFontFiles = {
+// accepts is in one of the first four.
+inline constexpr std::array<const char*, 6> kFontFiles = {
     "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
 };
 
 // Once per process, before the font library is first used: when all of
 // kFontFiles are there, they become the only fonts it knows. It then reads
 // no system configuration and no cache of every installed font, and each
-// font lookup sorts four faces instead of hundreds. Without one of them it
+// font lookup sorts six faces instead of hundreds. Without one of them it
 // keeps the system's fonts, and the families are found among those.
 // True when the interface's own fonts are in use. A file that is there but
 // holds no font the library reads counts as missing, and the system's fonts

@@ -16,7 +16,10 @@
 #include "artwork/palette.h"
 #include "artwork/question_layout.h"
 #include "exams/exam_row.h"
+#include "artwork/question_content.h"
+#include "artwork/question_layout.h"
 #include "harness/app_harness.h"
+#include "harness/fraction_ink.h"
 #include "harness/look_check.h"
 #include "shell/exit_clip.h"
 #include "shell/slide_clips.h"
@@ -634,6 +637,75 @@ TEST_F(LookWalk, GuideSlidesShowTheirPlaceAndNothingElseChanges) {
         EXPECT_EQ(texts_drawn(), before);
         if (n < pages) tap("toy/slides/nxtM2");
     }
+}
+
+// Every option of the ten exams that is a fraction or a mixed number ("3/4",
+// "2 1/4") shows its numerator raised over its denominator, the whole part
+// close beside it, as the page draws it.
+TEST_F(LookWalk, FractionOptionsDrawnAsFractionsInEveryExam) {
+    using testing_support::ink_columns;
+    using testing_support::ink_runs;
+    using testing_support::raise_of_left_over_right;
+    auto number_only = [](const std::string& o) {
+        return o.find('/') != std::string::npos &&
+               std::all_of(o.begin(), o.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/' || c == ' '; });
+    };
+    sign_in();
+    int checked = 0;
+    for (int exam = 1; exam <= 10; ++exam) {
+        const artwork::questions::Exam* content = artwork::questions::exam_content(exam);
+        ASSERT_NE(content, nullptr);
+        const app::ExamRow& row = app::exam_row(exam);
+        bool opened = false;
+        for (const artwork::questions::Question& q : content->questions) {
+            if (std::none_of(q.options.begin(), q.options.end(), number_only)) continue;
+            if (!opened) {
+                if (exam > 5) tap("btn_next");
+                tap("btn" + std::to_string(exam));
+                h.frames(2);
+                opened = true;
+            }
+            tap(app::exam_names(exam).questions[static_cast<std::size_t>(q.number - 1)].grid_button);
+            h.advance_ms(150);
+            plat::PaintRecord record;
+            plat::Bitmap picture(1280, 768);
+            plat::Painter(h.rt.looks).paint(h.app.root(), picture, plat::PaintOptions{.record = &record});
+            for (int k = 1; k <= 4; ++k) {
+                const std::string& option = q.options[static_cast<std::size_t>(k - 1)];
+                if (!number_only(option)) continue;
+                SCOPED_TRACE("exam " + std::to_string(exam) + " question " + std::to_string(q.number) + " \"" + option + '"');
+                const std::string shown = artwork::question::option_text(exam, q.number, k);
+                const auto drawn = std::find_if(record.texts.begin(), record.texts.end(),
+                                                [&](const plat::TextRecord& t) { return t.text == shown; });
+                ASSERT_NE(drawn, record.texts.end());
+                const plat::Rect around{drawn->ink.x - 1, drawn->ink.y - 1, drawn->ink.w + 2, drawn->ink.h + 2};
+                const auto ink = ink_columns(picture, around);
+                const auto runs = ink_runs(ink);
+                ASSERT_FALSE(runs.empty());
+                // A whole part ends at the widest gap, which stays under half the
+                // figures' height: close beside its fraction.
+                std::size_t fraction = 0;
+                if (option.find(' ') != std::string::npos) {
+                    int widest = -1;
+                    for (std::size_t r = 1; r < runs.size(); ++r)
+                        if (runs[r].first - runs[r - 1].second > widest) {
+                            widest = runs[r].first - runs[r - 1].second;
+                            fraction = r;
+                        }
+                    ASSERT_GT(fraction, 0u);
+                    EXPECT_LT(widest, (ink.bottom - ink.top + 1) / 2);
+                }
+                EXPECT_GT(raise_of_left_over_right(ink, runs[fraction].first, runs.back().second), 0.12);
+                ++checked;
+            }
+            tap(std::string(row.clip_instance) + "/" + app::exam_names(exam).nav.close_button);
+        }
+        if (opened) {
+            tap(row.home_button);
+            tap("homeMsg/quite_Yes");
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(LookWalk, ExitClip) {

@@ -641,7 +641,7 @@ TEST_F(TextBoxes, ExpressionsKeepTheirWrittenOrder) {
         const char* run;
     } cases[] = {
         {"كم يساوي 37 + 48 ؟", "37 + 48"},
-        {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2\u2007\u202F1/3"},
+        {"أي كسر يساوي العدد الكسري 2 1/3 ؟", "2\u202F1/3"},
         {"كم يساوي (8 + 4) ÷ (5 − 2) ؟", "(8 + 4) ÷ (5 − 2)"},
         {"ما العدد الناقص في 25 + □ = 60 ؟", "25 + □ = 60"},
         {"ما نسبة 12 : 18 في أبسط صورة؟", "12 : 18"},
@@ -697,13 +697,14 @@ TEST_F(TextBoxes, AUnitAfterAStepStandsAfterItsResult) {
     }
 }
 
-// A mixed number's whole part stands clearly apart from its fraction: the
-// step from its last digit to the numerator is more than two digit widths,
-// where the digits of one number stand one width apart.
-TEST_F(TextBoxes, MixedNumbersKeepTheirWholePartApart) {
+// A mixed number's whole part stands close to its fraction, as in a child's
+// book: the step from its last digit to the numerator is more than one digit
+// width (a narrow gap parts them) and less than two, where the digits of one
+// number stand one width apart.
+TEST_F(TextBoxes, MixedNumbersKeepTheirWholePartClose) {
     const plat::Face& f = face(artwork::question::kOptionLook);
-    const std::string plain = q::isolate_expressions("العدد 21/4");
-    const std::size_t p = plain.find("21/4");
+    const std::string plain = q::isolate_expressions("العدد 214");
+    const std::size_t p = plain.find("214");
     const double digit = painter->measure(f, plain, 600, 80).char_x[p + 1] - painter->measure(f, plain, 600, 80).char_x[p];
     ASSERT_GT(digit, 5);
     for (const char* mixed : {"2 1/4", "12 3/4"}) {
@@ -714,7 +715,8 @@ TEST_F(TextBoxes, MixedNumbersKeepTheirWholePartApart) {
         while (std::isdigit(static_cast<unsigned char>(shown[last + 1]))) ++last;
         std::size_t numerator = last + 1;
         while (!std::isdigit(static_cast<unsigned char>(shown[numerator]))) ++numerator;
-        EXPECT_GT(fit.char_x[numerator] - fit.char_x[last], 2 * digit);
+        EXPECT_GT(fit.char_x[numerator] - fit.char_x[last], digit);
+        EXPECT_LT(fit.char_x[numerator] - fit.char_x[last], 2 * digit);
     }
 }
 
@@ -729,8 +731,8 @@ TEST(QuestionText, IsolatesRunsOfArithmeticOnly) {
         {"55 درهماً", "\u206655\u2069 درهماً"},
         {"أكمل: 2 : 5 = 6 : □", "أكمل: \u20662 : 5 = 6 : □\u2069"},
         {"180 − 50 − 60 = 70°", "\u2066180 − 50 − 60 = 70°\u2069"},
-        // A mixed number keeps its parts together with a wider gap; a sum does not.
-        {"1 1/2 + 3 1/4 = 4 3/4", "\u20661\u2007\u202F1/2 + 3\u2007\u202F1/4 = 4\u2007\u202F3/4\u2069"},
+        // A mixed number keeps its parts together with a narrow unbreakable gap; a sum does not.
+        {"1 1/2 + 3 1/4 = 4 3/4", "\u20661\u202F1/2 + 3\u202F1/4 = 4\u202F3/4\u2069"},
         {"3 + 1/2", "\u20663 + 1/2\u2069"},
         // A unit after a computed step joins its run; after a lone number it does not.
         {"3 + 4 + 5 = 12 سم", "\u20663 + 4 + 5 = 12 سم\u2069"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "harness/fraction_ink.h"
 #include "tests/platform/mini_stage.h"
 
 using namespace plat;
@@ -183,4 +184,48 @@ TEST(Drawing, ClockStaysLeftToRightInsideArabic) {
     EXPECT_LT(same, 0.25);
     EXPECT_GT(other, 0.5); // the check tells the two orders apart
     EXPECT_GT(mixed_all.x1, 650); // and the Arabic word stands at the right edge
+}
+
+// A fraction typed as "3/4" is drawn with its numerator raised over its
+// denominator; a slash with blanks beside it, or inside a longer number, is
+// left as typed, its figures level. The whole part of a mixed number stands
+// close to its fraction, nearer than a figure's width.
+TEST(Drawing, FractionsStandAsNumeratorOverDenominator) {
+    using testing_support::ink_columns;
+    using testing_support::ink_runs;
+    using testing_support::raise_of_left_over_right;
+    struct Case {
+        const char* text;
+        bool fraction;
+    } cases[] = {{"3/4", true}, {"12/100", true}, {"3 / 14", false}, {"1/2/3", false}, {"0.5/2", false}, {"34", false}};
+    MiniStage s;
+    s.rt.looks.add("paper", Look{{Face{.shape = Shape::Rect, .fill = {1, 1, 1, 1}}}});
+    s.root_def->children.push_back(item("paper", {0, 0, 1280, 768}, "paper"));
+    int y = 20;
+    for (const Case& c : cases) {
+        s.root_def->children.push_back(text_item(c.text, {100, double(y), 600, 80}, c.text));
+        y += 90;
+    }
+    s.root_def->children.push_back(text_item("mixed", {100, double(y), 600, 80}, "2\u202F1/4"));
+    s.build();
+    const Bitmap b = s.draw();
+    y = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto ink = ink_columns(b, {100, double(y), 600, 80});
+        const auto runs = ink_runs(ink);
+        ASSERT_FALSE(runs.empty());
+        const double raise = raise_of_left_over_right(ink, runs.front().first, runs.back().second);
+        if (c.fraction)
+            EXPECT_GT(raise, 0.12);
+        else
+            EXPECT_LT(std::abs(raise), 0.06);
+        y += 90;
+    }
+    const auto ink = ink_columns(b, {100, double(y), 600, 80});
+    const auto runs = ink_runs(ink);
+    ASSERT_GE(runs.size(), 2u);
+    const int whole = runs[0].second - runs[0].first + 1;
+    EXPECT_LT(runs[1].first - runs[0].second - 1, whole) << "the whole part stands far from its fraction";
+    EXPECT_GT(raise_of_left_over_right(ink, runs[1].first, runs.back().second), 0.12);
 }

@@ -100,3 +100,21 @@ TEST(TextSetup, ABrokenFileIsLeftOutEvenWhereACacheListsIt) {
     EXPECT_FALSE(listed(true));
     std::filesystem::remove_all(dir);
 }
+
+// The fraction face is one of those files, and no stand-in for it: a family
+// the library lacks would quietly give the Arabic face, which has no
+// fraction forms.
+TEST(TextSetup, TheFractionFaceIsItsOwnFile) {
+    ASSERT_TRUE(plat::use_interface_fonts());
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(plat::kFractionFamily));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    ASSERT_NE(got, nullptr);
+    FcChar8* file = nullptr;
+    ASSERT_EQ(FcPatternGetString(got, FC_FILE, 0, &file), FcResultMatch);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file)), "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    FcPatternDestroy(got);
+    FcPatternDestroy(want);
+}
