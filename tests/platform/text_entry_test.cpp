@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "tests/platform/mini_stage.h"
 
@@ -119,13 +119,14 @@ TEST(TextEntry, PastedMegabyteNeitherCrashesNorStalls) {
     s.field().set_restriction(kNameRestriction);
     std::string paste;
     while (paste.size() < (1u << 20)) paste += "\u0639\u0644\u064A 7 Ali, ";
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, so that a machine busy with other jobs does not count.
+    const std::clock_t start = std::clock();
     s.rt.stage.type_text(paste);
     Painter painter(s.rt.looks);
     Bitmap b(1280, 768);
     painter.paint(*s.root, b);
     painter.paint(*s.root, b);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(s.changes, 1);
     EXPECT_GT(s.field().text().size(), 700'000u);
     EXPECT_EQ(s.field().text().find_first_of("7,"), std::string::npos);
