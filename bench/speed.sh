@@ -147,6 +147,6 @@ done
 echo "| CPU idle at home (% of a core) | $(pick app-home "$out/idle") | $(pick plain-home "$out/idle") |"
 echo "| CPU on an exam screen, nothing touched (% of a core) | $(pick app-exam "$out/idle") | $(pick plain-exam "$out/idle") |"
 MARK="peak memory"
-echo "| Peak RSS over the session (MB) | $(mark "$out"/session-*.log) | $(mark "$out/plain-session.log") |"
+echo "| Peak RSS over the session (MiB) | $(mark "$out"/session-*.log) | $(mark "$out/plain-session.log") |"
 MARK="picture on disk after the tap:"
 echo "| Tap to the renamed PNG, first save (ms) | $(mark "$out"/session-*.log) | $(mark "$out/plain-session.log") |"

@@ -14,6 +14,7 @@
 #include <future>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "desktop/png_file.h"
@@ -41,15 +42,18 @@ FolderGallery::~FolderGallery() {
     }
     m_wake.notify_all();
     if (m_worker.joinable()) m_worker.join();
+    drop_ahead();
 }
 
 void FolderGallery::store(plat::Bitmap picture, Done done) {
+    want_ahead();
     Job job{.done = std::move(done)};
     if (auto error = encode_png(picture, job.png, helpers())) job.error = "cannot encode the picture: " + *error;
     queue(std::move(job));
 }
 
 void FolderGallery::store(const plat::PictureRows& picture, Done done) {
+    want_ahead();
     Job job{.done = std::move(done)};
     if (auto error = encode_png(picture, job.png, helpers())) job.error = "cannot encode the picture: " + *error;
     queue(std::move(job));
@@ -68,6 +72,15 @@ void FolderGallery::queue(Job job) {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
         start_worker();
+    }
+    m_wake.notify_one();
+}
+
+void FolderGallery::want_ahead() {
+    {
+        std::lock_guard lock(m_mutex);
+        start_worker();
+        m_ahead_wanted = true;
     }
     m_wake.notify_one();
 }
@@ -99,8 +112,20 @@ void FolderGallery::run() {
     m_busy = false;
     if (m_jobs.empty()) m_idle.notify_all();
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty() || m_ahead_wanted; });
+        if (m_jobs.empty() && m_ahead_wanted && !m_stopping) {
+            m_ahead_wanted = false;
+            m_busy = true;
+            lock.unlock();
+            make_ahead();
+            lock.lock();
+            m_busy = false;
+            if (m_jobs.empty()) m_idle.notify_all();
+            continue;
+        }
         if (m_jobs.empty()) return;
+        // A picture that came before its temporary was made writes its own.
+        m_ahead_wanted = false;
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_busy = true;
@@ -201,6 +226,9 @@ int make_temporary(int dir, std::string& name) {
         for (std::size_t i = 0; i < kTempRandom; ++i) name += kLetters[pick() % (sizeof kLetters - 1)];
         name += kTempSuffix;
         const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Made private, so no one else opens it first; the picture then gets
+        // the mode of any file the user makes.
+        if (fd >= 0) ::fchmod(fd, 0666 & ~creation_mask());
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -216,6 +244,31 @@ fs::path where_now(int dir, const fs::path& fallback) {
 }
 
 } // namespace
+
+void FolderGallery::make_ahead() {
+    drop_ahead();
+    std::error_code ec;
+    fs::create_directories(m_folder, ec);
+    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return; // the picture's own write reports why
+    std::string name;
+    const int fd = make_temporary(dir, name);
+    if (fd < 0) {
+        ::close(dir);
+        return;
+    }
+    ::fsync(fd);
+    m_ahead = Ahead{dir, fd, std::move(name)};
+}
+
+void FolderGallery::drop_ahead() {
+    if (m_ahead.fd >= 0) {
+        ::close(m_ahead.fd);
+        ::unlinkat(m_ahead.dir, m_ahead.name.c_str(), 0);
+    }
+    if (m_ahead.dir >= 0) ::close(m_ahead.dir);
+    m_ahead = Ahead{};
+}
 
 bool FolderGallery::write(const std::vector<unsigned char>& png, fs::path& file, std::string& error) {
     // A picture is only ever named, and announced, as a whole valid PNG. A
@@ -244,6 +297,12 @@ bool FolderGallery::write(const std::vector<unsigned char>& png, fs::path& file,
 bool FolderGallery::write_checked(const std::vector<unsigned char>& png,
                                   const std::function<std::optional<std::string>()>& verdict, fs::path& file,
                                   std::string& error) {
+    if (m_ahead.fd >= 0) {
+        const Ahead ahead = std::exchange(m_ahead, Ahead{});
+        const bool ok = write_in(ahead.dir, ahead.fd, ahead.name, png, verdict, file, error);
+        ::close(ahead.dir);
+        return ok;
+    }
     std::error_code ec;
     fs::create_directories(m_folder, ec);
     if (ec) {
@@ -258,23 +317,22 @@ bool FolderGallery::write_checked(const std::vector<unsigned char>& png,
         error = "cannot open " + m_folder.string() + ": " + std::strerror(errno);
         return false;
     }
-    const bool ok = write_in(dir, png, verdict, file, error);
-    ::close(dir);
-    return ok;
-}
-
-bool FolderGallery::write_in(int dir, const std::vector<unsigned char>& png,
-                             const std::function<std::optional<std::string>()>& verdict, fs::path& file,
-                             std::string& error) {
     // A dot name keeps the unfinished file out of gallery listings.
     std::string tmp;
     const int fd = make_temporary(dir, tmp);
     if (fd < 0) {
         error = "cannot write in " + m_folder.string() + ": " + std::strerror(errno);
+        ::close(dir);
         return false;
     }
-    // A temporary file is private; the picture gets the mode of any file the user makes.
-    ::fchmod(fd, 0666 & ~creation_mask());
+    const bool ok = write_in(dir, fd, tmp, png, verdict, file, error);
+    ::close(dir);
+    return ok;
+}
+
+bool FolderGallery::write_in(int dir, int fd, const std::string& tmp, const std::vector<unsigned char>& png,
+                             const std::function<std::optional<std::string>()>& verdict, fs::path& file,
+                             std::string& error) {
     std::FILE* out = ::fdopen(fd, "wb");
     if (!out) {
         error = std::strerror(errno);

@@ -67,7 +67,19 @@ private:
         Done done;
     };
 
+    // A temporary file made, and synced empty, while a picture is encoded:
+    // the sync takes the folder's pending changes to disk meanwhile, so the
+    // one after the picture's bytes has little more to write.
+    struct Ahead {
+        int dir = -1;
+        int fd = -1;
+        std::string name;
+    };
+
     void start_worker();
+    void want_ahead();
+    void make_ahead();
+    void drop_ahead();
     void queue(Job job);
     BandHelpers* helpers();
     void run();
@@ -76,8 +88,8 @@ private:
     // The same, naming the file only when `verdict` (the check of the PNG) finds no fault.
     bool write_checked(const std::vector<unsigned char>& png, const std::function<std::optional<std::string>()>& verdict,
                        std::filesystem::path& file, std::string& error);
-    // The same within the open directory `dir`.
-    bool write_in(int dir, const std::vector<unsigned char>& png,
+    // The same into the temporary file `fd`, named `tmp` within the open directory `dir`.
+    bool write_in(int dir, int fd, const std::string& tmp, const std::vector<unsigned char>& png,
                   const std::function<std::optional<std::string>()>& verdict, std::filesystem::path& file,
                   std::string& error);
 
@@ -90,6 +102,8 @@ private:
     std::deque<Job> m_jobs;
     bool m_busy = false;
     bool m_stopping = false;
+    bool m_ahead_wanted = false;
+    Ahead m_ahead; // the worker's own
     std::unique_ptr<BandHelpers> m_helpers; // made with the worker, used by the encoding thread
     std::chrono::milliseconds m_write_delay{0};
     std::thread m_worker;

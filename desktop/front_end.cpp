@@ -65,7 +65,7 @@ public:
         while (std::fgets(line, sizeof line, f))
             if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
         std::fclose(f);
-        if (kb >= 0) std::fprintf(stderr, "exam-app timing: peak memory %.1f MB\n", static_cast<double>(kb) / 1024.0);
+        if (kb >= 0) std::fprintf(stderr, "exam-app timing: peak memory %.1f MiB\n", static_cast<double>(kb) / 1024.0);
     }
 
 private:

@@ -31,54 +31,64 @@ void on_png_error(png_structp png, png_const_charp msg) {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
-void unpremultiply_row(const std::uint32_t* in, int width, png_byte* out) {
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t p = in[x];
-        const unsigned a = p >> 24;
-        unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        // Most of an interface picture is opaque, where the colour is already straight.
-        if (a != 255) {
-            if (a == 0) {
-                r = g = b = 0;
-            } else {
-                r = std::min(255u, (r * 255 + a / 2) / a);
-                g = std::min(255u, (g * 255 + a / 2) / a);
-                b = std::min(255u, (b * 255 + a / 2) / a);
-            }
-        }
-        out[4 * x + 0] = static_cast<png_byte>(r);
-        out[4 * x + 1] = static_cast<png_byte>(g);
-        out[4 * x + 2] = static_cast<png_byte>(b);
-        out[4 * x + 3] = static_cast<png_byte>(a);
-    }
-}
-
-constexpr std::size_t kWindow = 32768;
+// The compressor's window, 16 KB of the 32 KB the format allows: three rows
+// of the scene, which hold nearly all of an interface picture's repeats. A
+// 32 KB window makes the file about 1.5 % smaller for 64 KB more in each
+// compressor at work.
+constexpr int kWindowBits = 14;
+constexpr std::size_t kWindow = std::size_t{1} << kWindowBits;
 // Below this much image data one band on the calling thread is quicker than starting threads.
 constexpr std::size_t kMinBandBytes = 256 * 1024;
-constexpr int kMostBands = 4;
+// Bands in work at once, each with its pixels and its compressor (about half
+// a MB): three keep a save well within a frame with the least memory.
+constexpr int kMostBands = 3;
+// Filtered rows are handed to the compressor about this much at a time; it
+// keeps its own window of what it was given, so the rows need not stay.
+constexpr std::size_t kFilterChunk = 16384;
+// The compressor's hash and symbol buffers: 6 (against zlib's usual 8)
+// quarters them, 96 KB less in each compressor at work; an interface
+// picture comes out the same size within a few hundred bytes.
+constexpr int kMemLevel = 6;
 
 int most_bands() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands); }
 
 std::size_t row_bytes_of(int width) { return 1 + 4 * static_cast<std::size_t>(width); }
 
-
 // Filters rows of premultiplied pixels as the PNG holds them: straight RGBA,
-// each row led by its filter type, Sub.
-void filter_rows(const std::uint32_t* pixels, std::size_t stride, int width, int rows, png_byte* scratch, png_byte* out) {
-    const std::size_t n = 4 * static_cast<std::size_t>(width);
-    for (int r = 0; r < rows; ++r, pixels += stride, out += n + 1) {
-        unpremultiply_row(pixels, width, scratch);
-        out[0] = PNG_FILTER_VALUE_SUB;
-        for (std::size_t i = 0; i < 4 && i < n; ++i) out[1 + i] = scratch[i];
-        for (std::size_t i = 4; i < n; ++i) out[1 + i] = static_cast<png_byte>(scratch[i] - scratch[i - 4]);
+// each row led by its filter type, Sub. A row depends on its own pixels only,
+// so filtering the same rows again gives the same bytes.
+void filter_rows(const std::uint32_t* pixels, std::size_t stride, int width, int rows, png_byte* out) {
+    for (int r = 0; r < rows; ++r, pixels += stride) {
+        *out++ = PNG_FILTER_VALUE_SUB;
+        unsigned pr = 0, pg = 0, pb = 0, pa = 0;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[x];
+            const unsigned a = p >> 24;
+            unsigned r8 = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            // Most of an interface picture is opaque, where the colour is already straight.
+            if (a != 255) {
+                if (a == 0) {
+                    r8 = g = b = 0;
+                } else {
+                    r8 = std::min(255u, (r8 * 255 + a / 2) / a);
+                    g = std::min(255u, (g * 255 + a / 2) / a);
+                    b = std::min(255u, (b * 255 + a / 2) / a);
+                }
+            }
+            out[0] = static_cast<png_byte>(r8 - pr);
+            out[1] = static_cast<png_byte>(g - pg);
+            out[2] = static_cast<png_byte>(b - pb);
+            out[3] = static_cast<png_byte>(a - pa);
+            out += 4;
+            pr = r8, pg = g, pb = b, pa = a;
+        }
     }
 }
 
 // A compressor, kept across the bands one set of buffers deflates.
 class Deflater {
 public:
-    Deflater() { m_ok = deflateInit2(&m_z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    Deflater() { m_ok = deflateInit2(&m_z, 1, Z_DEFLATED, -kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK; }
     ~Deflater() {
         if (m_ok) deflateEnd(&m_z);
     }
@@ -111,40 +121,67 @@ struct Band {
     const char* error = nullptr;
 };
 
-// The band's filtered bytes and the window before them, deflated into `band`.
-void deflate_band(const png_byte* input, std::size_t length, const png_byte* dict, std::size_t dict_length, bool last,
-                  Deflater& deflater, Band& band) {
-    band.length = length;
-    band.adler = adler32(1, input, static_cast<uInt>(length));
-    z_stream* zp = deflater.fresh();
-    if (!zp) {
-        band.error = "cannot start the compressor";
-        return;
-    }
-    z_stream& z = *zp;
-    if (dict_length > 0 && deflateSetDictionary(&z, dict, static_cast<uInt>(dict_length)) != Z_OK) {
-        band.error = "cannot set the compressor's dictionary";
-        return;
-    }
-    // Flat artwork shrinks more than tenfold; the buffer grows if it does not.
-    band.deflated.resize(std::max<std::size_t>(length / 8, 4096));
-    std::size_t used = 0;
-    z.next_in = const_cast<png_byte*>(input);
-    z.avail_in = static_cast<uInt>(length);
-    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+// Deflates what `z` is given into `band`, growing its buffer as needed, until
+// the input is taken (Z_NO_FLUSH) or the flush is complete. False on failure.
+bool run_deflate(z_stream& z, int flush, std::vector<png_byte>& out, std::size_t& used) {
     for (;;) {
-        if (used == band.deflated.size()) band.deflated.resize(band.deflated.size() * 2);
-        z.next_out = band.deflated.data() + used;
-        z.avail_out = static_cast<uInt>(band.deflated.size() - used);
+        if (used == out.size()) out.resize(std::max<std::size_t>(2 * out.size(), 4096));
+        z.next_out = out.data() + used;
+        z.avail_out = static_cast<uInt>(out.size() - used);
         const int ret = deflate(&z, flush);
-        used = band.deflated.size() - z.avail_out;
-        if (ret == Z_STREAM_END) break;
-        if (ret != Z_OK && ret != Z_BUF_ERROR) {
+        used = out.size() - z.avail_out;
+        if (ret == Z_STREAM_END) return true;
+        if (ret != Z_OK && ret != Z_BUF_ERROR) return false;
+        // Input is all taken, or a sync flush is complete, once room is left over.
+        if (flush != Z_FINISH && z.avail_in == 0 && z.avail_out > 0) return true;
+    }
+}
+
+// A compressor ready for a band, with the window of filtered bytes before the
+// band as its dictionary (the compressor keeps its own copy), or null with
+// the reason in `band`.
+z_stream* primed(Deflater& deflater, const std::vector<png_byte>& window, Band& band) {
+    z_stream* z = deflater.fresh();
+    if (!z) {
+        band.error = "cannot start the compressor";
+        return nullptr;
+    }
+    if (!window.empty() && deflateSetDictionary(z, window.data(), static_cast<uInt>(window.size())) != Z_OK) {
+        band.error = "cannot set the compressor's dictionary";
+        return nullptr;
+    }
+    return z;
+}
+
+// The band's pixels, filtered a few rows at a time and deflated into `band`
+// by the primed compressor `z`.
+void deflate_band(const std::uint32_t* pixels, int width, int rows, bool last, z_stream& z, std::vector<png_byte>& chunk,
+                  Band& band) {
+    const std::size_t row_bytes = row_bytes_of(width);
+    band.length = row_bytes * static_cast<std::size_t>(rows);
+    // Flat artwork shrinks more than tenfold; the buffer grows if it does not.
+    band.deflated.resize(std::max<std::size_t>(band.length / 8, 4096));
+    std::size_t used = 0;
+    const int rows_each = static_cast<int>(std::max<std::size_t>(1, kFilterChunk / row_bytes));
+    chunk.resize(row_bytes * static_cast<std::size_t>(std::min(rows_each, rows)));
+    uLong adler = 1;
+    for (int r = 0; r < rows; r += rows_each) {
+        const int n = std::min(rows_each, rows - r);
+        const std::size_t length = row_bytes * static_cast<std::size_t>(n);
+        filter_rows(pixels + static_cast<std::size_t>(r) * static_cast<std::size_t>(width), static_cast<std::size_t>(width),
+                    width, n, chunk.data());
+        adler = adler32(adler, chunk.data(), static_cast<uInt>(length));
+        z.next_in = chunk.data();
+        z.avail_in = static_cast<uInt>(length);
+        if (!run_deflate(z, Z_NO_FLUSH, band.deflated, used)) {
             band.error = "the compressor failed";
-            break;
+            return;
         }
-        // A sync flush is complete once all input is taken and room is left over.
-        if (!last && z.avail_in == 0 && z.avail_out > 0) break;
+    }
+    band.adler = adler;
+    if (!run_deflate(z, last ? Z_FINISH : Z_SYNC_FLUSH, band.deflated, used)) {
+        band.error = "the compressor failed";
+        return;
     }
     band.deflated.resize(used);
     band.deflated.shrink_to_fit();
@@ -163,9 +200,11 @@ bool join_bands(const std::vector<Band>& parts, std::vector<png_byte>& stream, s
     }
     stream.clear();
     stream.reserve(size);
-    // Deflate with a 32 KB window, marked as compressed for speed.
-    stream.push_back(0x78);
-    stream.push_back(0x01);
+    // Deflate with a 16 KB window, marked as compressed for speed; the two
+    // bytes together are a multiple of 31, as the format's check wants.
+    static_assert(kWindowBits == 14 && (0x68 * 256 + 0x05) % 31 == 0);
+    stream.push_back(0x68);
+    stream.push_back(0x05);
     uLong adler = 1;
     for (const Band& b : parts) {
         stream.insert(stream.end(), b.deflated.begin(), b.deflated.end());
@@ -175,24 +214,26 @@ bool join_bands(const std::vector<Band>& parts, std::vector<png_byte>& stream, s
     return true;
 }
 
-// The picture's bands are painted in order, on the calling thread, into one
-// set of pixels and filtered there into one of a few buffers, together with
-// the window of filtered bytes before the band; a helper deflates each buffer
-// while the next band is painted, and the calling thread takes up deflating
-// whenever every buffer is in use. Painting a band once is all that happens
-// to its pixels: what is deflated, checksummed and used as the next band's
-// dictionary are the same bytes.
+// The picture's bands are painted in order, on the calling thread, each into
+// one of a few pixel buffers, where a helper filters and deflates it while
+// the next band is painted; the calling thread takes up deflating whenever
+// every buffer is in use. A band's dictionary is the window of filtered bytes
+// before it: the calling thread filters the last rows of each band it has
+// painted into that window (filtering the same pixels again gives the same
+// bytes) and primes the next band's compressor with it. Painting a band once
+// is all that happens to its pixels: what is deflated, checksummed and used
+// as the next band's dictionary all come from the same pixels.
 bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int rows_each, std::vector<png_byte>& stream,
                    std::string& error) {
     const int count = (picture.height + rows_each - 1) / rows_each;
     const std::size_t width = static_cast<std::size_t>(picture.width);
     const std::size_t row_bytes = row_bytes_of(picture.width);
-    const std::size_t band_bytes = row_bytes * static_cast<std::size_t>(rows_each);
     const int helper_threads = helpers ? helpers->threads() : 0;
 
     struct Slot {
-        std::vector<png_byte> filtered;
-        std::vector<png_byte> dict;
+        // Painted over before it is read, so never cleared.
+        std::unique_ptr<std::uint32_t[]> pixels;
+        std::vector<png_byte> chunk;
         Deflater deflater;
         bool busy = false;
     };
@@ -200,14 +241,12 @@ bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int r
         static_cast<std::size_t>(std::clamp(helper_threads + 1, 1, std::min(count, kMostBands))));
     for (auto& slot : slots) {
         slot = std::make_unique<Slot>();
-        slot->filtered.resize(band_bytes);
-        slot->dict.reserve(kWindow);
+        slot->pixels = std::make_unique_for_overwrite<std::uint32_t[]>(width * static_cast<std::size_t>(rows_each));
     }
-    std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(rows_each));
-    std::vector<png_byte> scratch(4 * width);
     // The last window of filtered bytes so far: the next band's dictionary.
     std::vector<png_byte> window;
-    window.reserve(2 * kWindow);
+    window.reserve(2 * kWindow + row_bytes);
+    const int tail_rows = static_cast<int>((kWindow + row_bytes - 1) / row_bytes);
 
     std::mutex mutex;
     std::condition_variable freed;
@@ -240,35 +279,45 @@ bool deflate_image(const plat::PictureRows& picture, BandHelpers* helpers, int r
     };
 
     std::vector<Band> parts(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Slot* slot = take_slot();
-        const int first_row = i * rows_each;
-        const int rows = std::min(rows_each, picture.height - first_row);
-        const std::size_t length = row_bytes * static_cast<std::size_t>(rows);
-        picture.paint(first_row, plat::PixelTarget{pixels.data(), picture.width, rows, picture.width * 4});
-        filter_rows(pixels.data(), width, picture.width, rows, scratch.data(), slot->filtered.data());
-        slot->dict.assign(window.begin(), window.end());
-        const png_byte* end = slot->filtered.data() + length;
-        if (length >= kWindow) {
-            window.assign(end - kWindow, end);
-        } else {
-            window.insert(window.end(), static_cast<const png_byte*>(slot->filtered.data()), end);
+    // Memory running out in the painting must not leave a helper at work on
+    // the buffers here as they go.
+    try {
+        for (int i = 0; i < count; ++i) {
+            Slot* slot = take_slot();
+            const int first_row = i * rows_each;
+            const int rows = std::min(rows_each, picture.height - first_row);
+            picture.paint(first_row, plat::PixelTarget{slot->pixels.get(), picture.width, rows, picture.width * 4});
+            Band& band = parts[static_cast<std::size_t>(i)];
+            z_stream* z = primed(slot->deflater, window, band);
+            const int tail = std::min(rows, tail_rows);
+            const std::size_t at = window.size();
+            window.resize(at + row_bytes * static_cast<std::size_t>(tail));
+            filter_rows(slot->pixels.get() + static_cast<std::size_t>(rows - tail) * width, width, picture.width, tail,
+                        window.data() + at);
             if (window.size() > kWindow) window.erase(window.begin(), window.end() - static_cast<long>(kWindow));
+            if (!z) break; // the band says why
+            auto task = [&, slot, rows, z, last = i == count - 1, band = &band] {
+                try {
+                    deflate_band(slot->pixels.get(), picture.width, rows, last, *z, slot->chunk, *band);
+                } catch (const std::bad_alloc&) {
+                    band->error = "out of memory";
+                }
+                std::lock_guard lock(mutex);
+                slot->busy = false;
+                freed.notify_all();
+            };
+            {
+                std::lock_guard lock(mutex);
+                slot->busy = true;
+            }
+            if (helper_threads > 0)
+                helpers->post(std::move(task));
+            else
+                task();
         }
-        auto task = [&, slot, length, last = i == count - 1, band = &parts[static_cast<std::size_t>(i)]] {
-            deflate_band(slot->filtered.data(), length, slot->dict.data(), slot->dict.size(), last, slot->deflater, *band);
-            std::lock_guard lock(mutex);
-            slot->busy = false;
-            freed.notify_all();
-        };
-        {
-            std::lock_guard lock(mutex);
-            slot->busy = true;
-        }
-        if (helper_threads > 0)
-            helpers->post(std::move(task));
-        else
-            task();
+    } catch (...) {
+        wait_for(none_busy);
+        throw;
     }
     wait_for(none_busy);
     return join_bands(parts, stream, error);

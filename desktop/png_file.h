@@ -59,9 +59,8 @@ std::optional<std::string> encode_png(const plat::Bitmap& picture, std::vector<u
                                       BandHelpers* helpers = nullptr, int bands = 0);
 
 // The same for a picture painted as it is encoded, in order, `band_rows` rows
-// at a time (0: the usual), its bands deflated on the helpers: only one
-// band's pixels and a few bands' filtered rows are ever held, never the whole
-// picture's.
+// at a time (0: the usual), its bands filtered and deflated on the helpers:
+// only a few bands' pixels are ever held, never the whole picture's.
 std::optional<std::string> encode_png(const plat::PictureRows& picture, std::vector<unsigned char>& png,
                                       BandHelpers* helpers = nullptr, int band_rows = 0);
 

@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
         char line[256];
         while (f && std::fgets(line, sizeof line, f)) {
             long kb = 0;
-            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) mark("peak memory", kb / 1024.0, "MB");
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) mark("peak memory", kb / 1024.0, "MiB");
         }
         if (f) std::fclose(f);
     }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,6 +157,41 @@ TEST(FolderGallery, AFolderMovedDuringTheWriteGetsTheWholePicture) {
     EXPECT_EQ(reported, moved / "Exam moved.png");
     int w = 0, h = 0;
     EXPECT_EQ(read_png(moved / "Exam moved.png", w, h).size(), 24u);
+}
+
+// The temporary file is made while a picture is encoded: one whose encoding
+// fails leaves it for the next picture, which lands whole, and a gallery
+// that ends with it unused takes it away.
+TEST(FolderGallery, AFailedEncodingLeavesNoFileBehind) {
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another picture after it" : "the gallery ends after it");
+        TempDir tmp;
+        {
+            FolderGallery gallery(tmp.path, [] { return std::string("Exam next"); });
+            Outcome failed;
+            // Memory runs out in the painting, once the temporary is there.
+            const plat::PictureRows rows{3, 2, [&](int, const plat::PixelTarget&) {
+                                             for (int i = 0; i < 2000 && names_in(tmp.path).empty(); ++i)
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                             throw std::bad_alloc();
+                                         }};
+            gallery.store(rows, [&](bool ok, std::string error) { failed = {true, ok, error, {}, {}}; });
+            gallery.flush();
+            ASSERT_TRUE(failed.called);
+            EXPECT_FALSE(failed.ok);
+            EXPECT_NE(failed.error.find("out of memory"), std::string::npos) << failed.error;
+            if (another) {
+                Outcome out;
+                gallery.store(sample_picture(), [&](bool ok, std::string error) { out = {true, ok, error, names_in(tmp.path), {}}; });
+                gallery.flush();
+                EXPECT_TRUE(out.ok) << out.error;
+                EXPECT_EQ(out.files_when_done, (std::vector<std::string>{"Exam next.png"}));
+                int w = 0, h = 0;
+                EXPECT_EQ(read_png(tmp.path / "Exam next.png", w, h).size(), 24u);
+            }
+        }
+        EXPECT_EQ(names_in(tmp.path), another ? std::vector<std::string>{"Exam next.png"} : std::vector<std::string>{});
+    }
 }
 
 // Through the app's gallery object: a picture that cannot be written gives a
